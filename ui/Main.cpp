@@ -1,0 +1,186 @@
+#include "Main.h"
+
+#include "Panel.h"
+#include "Rating.h"
+#include "SpinEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace
+{
+
+// The layout is designed in pixels for an 11 px sans at 96 dpi; high-DPI scaling scales it
+// whole. The fallbacks share the metrics of the designed font closely enough that no caption
+// runs into the control beside it.
+QFont designedFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+template <typename Widget> Widget *placed(Widget *widget, const char *name, const QRect &geometry)
+{
+    widget->setObjectName(QLatin1StringView(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+TPanel *makePanel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    return placed(new TPanel(parent), name, geometry);
+}
+
+template <typename Names>
+QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, const Names &names,
+                    int visibleRows)
+{
+    auto *list = placed(new QComboBox(parent), name, geometry);
+    for (const auto &item : names)
+        list->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
+    // A drop-down list that scrolls after visibleRows rows; menu-like popups of some styles
+    // would ignore the limit and show all thirty ranks at once.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list->setMaxVisibleItems(visibleRows);
+    return list;
+}
+
+TSpinEdit *makeSpin(QWidget *parent, const char *name, const QRect &geometry, int minimum,
+                    int maximum, int maxLength)
+{
+    return placed(new TSpinEdit(minimum, maximum, maxLength, parent), name, geometry);
+}
+
+// The results can be selected and copied, but never edited, and Tab passes them by.
+QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+{
+    auto *field = placed(new QLineEdit(text, parent), name, geometry);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    field->setPalette(palette);
+    return field;
+}
+
+// Labels size themselves to their caption; each names the control it stands beside.
+QLabel *makeLabel(QWidget *parent, const char *name, QPoint topLeft, const QString &caption,
+                  QWidget *buddy = nullptr)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->move(topLeft);
+    label->adjustSize();
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Торговый рейтинг"));
+    setFont(designedFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(458, 146);
+    move(287, 164);
+
+    Panel1 = makePanel(this, "Panel1", {0, 0, 458, 83});
+    Panel2 = makePanel(this, "Panel2", {0, 83, 458, 30});
+    Panel3 = makePanel(this, "Panel3", {0, 113, 458, 33});
+
+    const QString zero = QStringLiteral("0");
+    const QString points = QStringLiteral("pts");
+
+    cbRank = makeList(Panel1, "cbRank", {110, 6, 145, 21}, rating::RankNames, 12);
+    seRank = makeSpin(Panel1, "seRank", {261, 6, 57, 22}, 0, 99, 2);
+    edOldRating = makeResult(Panel1, "edOldRating", {362, 6, 70, 21}, zero);
+    cbGoods = makeList(Panel1, "cbGoods", {110, 31, 145, 21}, rating::WareNames, 13);
+    seGoods = makeSpin(Panel1, "seGoods", {261, 31, 57, 22}, 1, 15000, 5);
+    edDelta = makeResult(Panel1, "edDelta", {362, 30, 70, 21}, zero);
+    cbRace = makeList(Panel1, "cbRace", {110, 56, 145, 21}, rating::RaceNames, 10);
+    makeLabel(Panel1, "Label1", {7, 8}, QStringLiteral("Исходный рейтинг:"), cbRank);
+    makeLabel(Panel1, "Label4", {325, 10}, QStringLiteral("%"), seRank);
+    makeLabel(Panel1, "Label13", {351, 9}, QStringLiteral("="));
+    makeLabel(Panel1, "Label11", {434, 10}, points, edOldRating);
+    makeLabel(Panel1, "Label2", {7, 34}, QStringLiteral("Товар:"), cbGoods);
+    makeLabel(Panel1, "Label5", {324, 35}, QStringLiteral("шт."), seGoods);
+    makeLabel(Panel1, "Label10", {352, 34}, QStringLiteral("+"));
+    makeLabel(Panel1, "Label8", {434, 34}, points, edDelta);
+    makeLabel(Panel1, "Label3", {7, 59}, QStringLiteral("Раса:"), cbRace);
+
+    // The designed initial texts are the results for the inputs the window starts with.
+    edNewRank = makeResult(
+        Panel2, "edNewRank", {110, 5, 144, 21},
+        QString::fromUtf8(rating::RankNames[0].data(), qsizetype(rating::RankNames[0].size())));
+    edNewProc = makeResult(Panel2, "edNewProc", {261, 5, 56, 21}, zero);
+    edNewRating = makeResult(Panel2, "edNewRating", {362, 4, 70, 21}, zero);
+    makeLabel(Panel2, "Label6", {7, 9}, QStringLiteral("Итоговый рейтинг:"), edNewRank);
+    makeLabel(Panel2, "Label7", {325, 9}, QStringLiteral("%"), edNewProc);
+    makeLabel(Panel2, "Label12", {351, 9}, QStringLiteral("="));
+    makeLabel(Panel2, "Label9", {434, 9}, points, edNewRating);
+
+    BitBtn1 = placed(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                     QStringLiteral("В&ыход"), Panel3),
+                     "BitBtn1", {190, 4, 75, 25});
+    // In a plain window autoDefault makes no button the default; it only lets Enter press
+    // the button while it has the focus.
+    BitBtn1->setAutoDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+    QWidget *const tabOrder[] = {cbRank, seRank, cbGoods, seGoods, cbRace, BitBtn1};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    cbRank->setFocus();
+
+    FormCreate();
+
+    connect(cbRank, &QComboBox::currentIndexChanged, this, &TForm1::cbRankChange);
+    connect(seRank, &QLineEdit::textChanged, this, &TForm1::cbRankChange);
+    connect(cbGoods, &QComboBox::currentIndexChanged, this, &TForm1::cbRankChange);
+    connect(seGoods, &QLineEdit::textChanged, this, &TForm1::cbRankChange);
+    connect(cbRace, &QComboBox::currentIndexChanged, this, &TForm1::cbRankChange);
+}
+
+void TForm1::FormCreate()
+{
+    // No calculation runs here: the result fields already hold the results for these inputs.
+    for (QComboBox *list : {cbRank, cbGoods, cbRace}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(0);
+    }
+}
+
+void TForm1::cbRankChange()
+{
+    CountNewRating();
+}
+
+void TForm1::CountNewRating()
+{
+    const rating::TRatingInput input{cbRank->currentIndex(), seRank->value(),
+                                     cbGoods->currentIndex(), seGoods->value(),
+                                     cbRace->currentIndex()};
+    const rating::TRatingResult result = rating::ComputeRating(input);
+    const rating::TResultTexts texts =
+        rating::MakeResultTexts(result, input.RankIndex, seRank->text().toStdString());
+
+    edOldRating->setText(QString::fromStdString(texts.OldRatingText));
+    edDelta->setText(QString::fromStdString(texts.DeltaText));
+    edNewRank->setText(QString::fromStdString(texts.NewRankText));
+    edNewProc->setText(QString::fromStdString(texts.NewProcText));
+    edNewRating->setText(QString::fromStdString(texts.NewRatingText));
+}

@@ -1,0 +1,126 @@
+#include "SpinEdit.h"
+
+#include "SpinValue.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+
+#include <algorithm>
+
+TSpinEdit::TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent)
+    : QLineEdit(parent), minimum_(minimum), maximum_(maximum),
+      upButton_(makeButton(Qt::UpArrow, "upButton", +1)),
+      downButton_(makeButton(Qt::DownArrow, "downButton", -1))
+{
+    setMaxLength(maxLength);
+    setTextMargins(0, 0, ButtonBlockWidth + TypingAreaGap, 0);
+    setText(QString::number(minimum));
+}
+
+QToolButton *TSpinEdit::makeButton(Qt::ArrowType arrow, const char *name, int steps)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(QLatin1StringView(name));
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::ArrowCursor);
+    // QAbstractButton repeats only while it shows pressed under the pointer and clicks once
+    // more on release over it: exactly the stepping the field wants.
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(RepeatDelayMs);
+    button->setAutoRepeatInterval(RepeatIntervalMs);
+    connect(button, &QToolButton::pressed, this, [this] {
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+    });
+    connect(button, &QToolButton::clicked, this, [this, steps] { stepBy(steps); });
+    return button;
+}
+
+int TSpinEdit::value() const
+{
+    return spin::SpinValue(text().toStdString(), minimum_);
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    const long long stepped = static_cast<long long>(value()) + steps;
+    const QString next = QString::number(std::clamp<long long>(stepped, minimum_, maximum_));
+    if (next != text())
+        setText(next);
+}
+
+void TSpinEdit::clampIntoRange()
+{
+    // A text that denotes no integer already stands for the minimum and stays as typed.
+    if (const auto parsed = spin::ParseSpinText(text().toStdString())) {
+        const int clamped = std::clamp(*parsed, minimum_, maximum_);
+        if (clamped != *parsed)
+            setText(QString::number(clamped));
+    }
+}
+
+bool TSpinEdit::acceptsTyped(const QKeyEvent &event) const
+{
+    // Shortcuts such as Ctrl+A or Ctrl+V are control keys, whatever text they carry.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers & Qt::ControlModifier && !(modifiers & Qt::AltModifier))
+        return true;
+    const QString decimalPoint = QLocale().decimalPoint();
+    const QString text = event.text();
+    return std::all_of(text.cbegin(), text.cend(), [&](QChar c) {
+        if (c == u'\r') // Enter
+            return false;
+        return c.unicode() < 0x20 || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+               decimalPoint.contains(c);
+    });
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        stepBy(+1);
+        return;
+    case Qt::Key_Down:
+        stepBy(-1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QApplication::beep();
+        return;
+    default:
+        break;
+    }
+    if (!acceptsTyped(*event)) {
+        QApplication::beep();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Only a move to another control of this window corrects the value; switching to another
+    // application or closing the window leaves the text as the user left it.
+    const QWidget *next = QApplication::focusWidget();
+    if (next && next != this && next->window() == window())
+        clampIntoRange();
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const int left = width() - frame - ButtonBlockWidth;
+    const int inner = height() - 2 * frame;
+    upButton_->setGeometry(left, frame, ButtonBlockWidth, inner / 2);
+    downButton_->setGeometry(left, frame + inner / 2, ButtonBlockWidth, inner - inner / 2);
+}
