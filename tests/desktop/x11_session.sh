@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs the real program on an X server and checks what the desktop receives from it: the
+# window title without any application name appended, the program's name in WM_CLASS, the
+# fixed size, and that leaving by the exit button, by mouse or by keyboard, ends the process
+# with code 0.
+#
+#   x11_session.sh PROGRAM          starts its own Xvfb through xvfb-run
+set -euo pipefail
+program=$1
+
+if [ -z "${POND_INSIDE_X:-}" ]; then
+    for tool in xvfb-run xdotool xprop; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+    done
+    POND_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$(realpath "$0")" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start() {
+    "$program" &
+    pid=$!
+    window=$(xdotool search --sync --onlyvisible --name 'Торговый рейтинг' | head -n 1)
+    [ -n "$window" ] || fail "no window appeared"
+}
+
+finish() {
+    local code=0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
+    wait "$pid" || code=$?
+    [ "$code" -eq 0 ] || fail "the program ended with code $code after $1"
+    echo "ok: $1 ends the program with code 0"
+}
+
+start
+title=$(xprop -id "$window" _NET_WM_NAME)
+[ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Торговый рейтинг"' ] || fail "title: $title"
+class=$(xprop -id "$window" WM_CLASS)
+[[ "$class" == *'"Pondrel v1.02"'* ]] || fail "class: $class"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q 'minimum size: 458 by 146' <<<"$hints" || fail "minimum size: $hints"
+grep -q 'maximum size: 458 by 146' <<<"$hints" || fail "maximum size: $hints"
+echo "ok: title, class and fixed size"
+
+# No window manager runs, so the client area sits at the designed place, 287, 164; the exit
+# button's centre is at 190 + 37, 113 + 12 within it.
+xdotool mousemove --sync 514 289 click 1
+finish "a click on the exit button"
+
+start
+xdotool windowfocus --sync "$window"
+# From the rank list, five Tabs reach the exit button; Space presses it.
+xdotool key --delay 50 Tab Tab Tab Tab Tab space
+finish "Tab to the exit button and Space"
