@@ -9,6 +9,8 @@ void ConfigureApplication()
     // the application display name, which Qt would append to the window's own title.
     QApplication::setApplicationName(QStringLiteral("Pondrel v1.02"));
     QApplication::setApplicationVersion(QStringLiteral(PONDREL_VERSION));
+    // Lets Wayland desktops tie the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pondrel"));
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Pondrel.png")));

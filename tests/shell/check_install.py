@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Installs the built project into an empty prefix and checks that the program,
+its desktop entry and its icon land where freedesktop.org desktops look for them.
+
+Usage: check_install.py --cmake PATH --build-dir DIR --prefix DIR --app-dir DIR
+                        [--config=NAME] [--bindir bin] [--datadir share]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(cond, what):
+    if not cond:
+        raise Failure(what)
+
+
+def read_desktop_entry(path):
+    """The keys of the [Desktop Entry] group."""
+    entry, group = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            if line.startswith("["):
+                group = line
+                continue
+            key, sep, value = line.partition("=")
+            expect(sep, "%s: malformed line %r" % (path, line))
+            if group == "[Desktop Entry]":
+                expect(key.strip() not in entry, "%s: %s twice" % (path, key))
+                entry[key.strip()] = value.strip()
+    return entry
+
+
+def check(args):
+    prefix = os.path.abspath(args.prefix)
+    shutil.rmtree(prefix, ignore_errors=True)
+    cmd = [args.cmake, "--install", args.build_dir, "--prefix", prefix]
+    if args.config:
+        cmd += ["--config", args.config]
+    print(" ".join(cmd))
+    run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                         universal_newlines=True)
+    sys.stdout.write(run.stdout)
+    expect(run.returncode == 0,
+           "cmake --install failed (code %d); is Pondrel built?" % run.returncode)
+
+    program = os.path.join(prefix, args.bindir, "Pondrel")
+    expect(os.path.isfile(program), "no program at %s" % program)
+    expect(os.access(program, os.X_OK), "%s is not executable" % program)
+
+    desktop = os.path.join(prefix, args.datadir, "applications", "pondrel.desktop")
+    expect(os.path.isfile(desktop), "no desktop entry at %s" % desktop)
+    with open(desktop, "rb") as f, \
+            open(os.path.join(args.app_dir, "pondrel.desktop"), "rb") as g:
+        expect(f.read() == g.read(), "installed desktop entry differs from app's")
+    entry = read_desktop_entry(desktop)
+    want = {
+        "Type": "Application",
+        "Name": "Pondrel v1.02",
+        "Exec": "Pondrel",
+        "Icon": "pondrel",
+        "Terminal": "false",
+        # Qt's X11 window class is the application name: the desktop matches
+        # the running window to this entry by it.
+        "StartupWMClass": "Pondrel v1.02",
+    }
+    for key, value in want.items():
+        expect(entry.get(key) == value,
+               "desktop entry: %s=%r, want %r" % (key, entry.get(key), value))
+    categories = entry.get("Categories", "").split(";")
+    for category in ("Utility", "Calculator"):
+        expect(category in categories, "desktop entry: no category %s" % category)
+    for key in ("Comment", "Comment[ru]"):
+        expect(entry.get(key), "desktop entry: no %s" % key)
+    # The entry's Exec names the installed program, found on the PATH.
+    expect(os.path.basename(program) == entry["Exec"].split()[0],
+           "desktop entry runs %r, installed is %r" % (entry["Exec"], program))
+
+    icon = os.path.join(prefix, args.datadir,
+                        "icons", "hicolor", "32x32", "apps", entry["Icon"] + ".png")
+    expect(os.path.isfile(icon), "no icon at %s" % icon)
+    with open(icon, "rb") as f, \
+            open(os.path.join(args.app_dir, "Pondrel.png"), "rb") as g:
+        expect(f.read() == g.read(), "installed icon differs from Pondrel.png")
+
+    # The reference checker, where it happens to be installed; not required.
+    validate = shutil.which("desktop-file-validate")
+    if validate:
+        run = subprocess.run([validate, desktop], stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, universal_newlines=True)
+        sys.stdout.write(run.stdout)
+        expect(run.returncode == 0, "desktop-file-validate rejects the entry")
+    print("installed: %s, %s, %s" % (program, desktop, icon))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--prefix", required=True)
+    parser.add_argument("--app-dir", required=True)
+    parser.add_argument("--config", default="")
+    parser.add_argument("--bindir", default="bin")
+    parser.add_argument("--datadir", default="share")
+    args = parser.parse_args()
+    try:
+        check(args)
+    except (Failure, OSError) as e:
+        print("FAIL: %s" % e)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
