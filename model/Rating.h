@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-namespace rating {
+namespace rating
+{
 
 struct TRatingInput {
     std::int32_t RankIndex = 0;

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace rating {
+namespace rating
+{
 
 inline constexpr int RankCount = 30;
 inline constexpr int WareCount = 13;
@@ -47,23 +48,26 @@ inline constexpr std::array<std::string_view, RankCount> RankNames = {
 };
 
 // One row more than there are ranks: the start of the row after the top rank bounds the search
-// for a new rank and is never shown.
+// for a new rank and is never shown. Ten ranks a line, as in RankWidth below, so each width can
+// be checked against two bases.
+// clang-format off
 inline constexpr std::array<std::int32_t, RankCount + 1> RankBase = {
-    0,      2,      5,      10,      20,      30,      40,      80,
-    100,    150,    200,    400,     800,     1200,    2000,    3000,
-    6000,   11000,  18000,  30000,   50000,   70000,   90000,   150000,
-    300000, 500000, 1000000, 1500000, 2000000, 5000000, 10000000,
+    0,     2,      5,      10,      20,      30,      40,      80,      100,     150,
+    200,   400,    800,    1200,    2000,    3000,    6000,    11000,   18000,   30000,
+    50000, 70000,  90000,  150000,  300000,  500000,  1000000, 1500000, 2000000, 5000000,
+    10000000,
 };
+// clang-format on
 
 // Stored, not derived: the calculation divides by exactly these doubles.
 inline constexpr std::array<double, RankCount> RankWidth = {
-    2,      3,      5,      10,     10,     10,     40,      20,      50,      50,
-    200,    400,    400,    800,    1000,   3000,   5000,    7000,    12000,   20000,
-    20000,  20000,  60000,  150000, 200000, 500000, 500000, 500000, 3000000, 5000000,
+    2,     3,     5,     10,     10,     10,     40,     20,     50,      50,
+    200,   400,   400,   800,    1000,   3000,   5000,   7000,   12000,   20000,
+    20000, 20000, 60000, 150000, 200000, 500000, 500000, 500000, 3000000, 5000000,
 };
 
 inline constexpr std::array<std::string_view, WareCount> WareNames = {
-    "1MW Shield", "5MW Shield", "25MW Shield", "125MW Shield", "AIRE", "BIRE",  "GIRE",
+    "1MW Shield", "5MW Shield", "25MW Shield", "125MW Shield", "AIRE",  "BIRE",  "GIRE",
     "APAC",       "BPAC",       "GPAC",        "AHEPT",        "BHEPT", "GHEPT",
 };
 

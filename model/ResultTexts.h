@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace rating {
+namespace rating
+{
 
 struct TRatingResult;
 

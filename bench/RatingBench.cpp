@@ -1,0 +1,49 @@
+// One full recalculation is what the window does on every keystroke and every auto-repeat step
+// of a spin button, so this is the figure that has to stay small.
+
+#include "Rating.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace
+{
+
+using namespace rating;
+
+struct Sample {
+    TRatingInput input;
+    std::string_view procText;
+};
+
+// All three outcomes, rank searches that stop low and high, carries, and negative counts.
+constexpr std::array<Sample, 8> Samples = {{
+    {{0, 0, 0, 1, 0}, "0"},     // nothing earned
+    {{0, 0, 1, 1, 0}, "0"},     // moved
+    {{10, 0, 1, 1, 0}, "0"},    // carry at a rank's start
+    {{0, 0, 6, 3, 4}, "0"},     // carry from the last half percent
+    {{29, 99, 12, 5, 0}, "99"}, // capped
+    {{17, 42, 3, 30, 2}, "42"}, // moved, high in the ladder
+    {{0, 0, 1, -1, 0}, "0"},    // negative count
+    {{12, 5, 4, 7, 1}, "05"},   // unrewarded ware, echoed text
+}};
+
+void BM_Recalculation(benchmark::State &state)
+{
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Sample &sample = Samples[next];
+        next = (next + 1) % Samples.size();
+        TRatingInput input = sample.input;
+        benchmark::DoNotOptimize(input);
+        const TRatingResult result = ComputeRating(input);
+        TResultTexts texts = MakeResultTexts(result, input.RankIndex, sample.procText);
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(BM_Recalculation);
+
+} // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Compares the calculator's start-up with a bare Qt Widgets window on a virtual X server:
+# the median time from launch to a shown window, and the median peak memory, over RUNS
+# alternating runs of each.
+#
+#   bench/startup/measure.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$1
+runs=${2:-20}
+if [ -z "${POND_INSIDE_X:-}" ]; then
+    POND_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$(realpath "$0")" "$@"
+fi
+unset QT_QPA_PLATFORM
+probe=$build/bench/startup/startup_probe
+programs=("$build/app/Pondrel" "$build/bench/startup/bare_window")
+
+declare -A times memory
+for _ in $(seq "$runs"); do
+    for program in "${programs[@]}"; do
+        read -r ms kib < <("$probe" "$program" 2>/dev/null)
+        times[$program]+="$ms "
+        memory[$program]+="$kib "
+    done
+done
+median() { tr ' ' '\n' | grep . | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+for program in "${programs[@]}"; do
+    printf '%-14s %7s ms to a shown window  %7s KiB peak RSS\n' "$(basename "$program")" \
+        "$(median <<<"${times[$program]}")" "$(median <<<"${memory[$program]}")"
+done

@@ -1,0 +1,121 @@
+#include "ResultTexts.h"
+
+#include "Rating.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace rating
+{
+
+namespace
+{
+
+// Adds one to a string of decimal digits, growing it by a digit when every digit carries.
+void IncrementDigits(std::string &digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+} // namespace
+
+std::string FormatPoints(double value)
+{
+    // to_chars, unlike printf or streams, ignores the C locale, which the Qt application sets
+    // from the environment.
+    char buffer[64];
+    if (!std::isfinite(value)) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        return std::string(buffer, end);
+    }
+    if (value == 0) {
+        return "0";
+    }
+
+    // Eighteen significant digits first, ties to even; then whole points from the first dropped
+    // digit alone, so halves go away from zero.
+    constexpr int significantDigits = 18;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, significantDigits - 1)
+                         .ptr;
+    // The text reads d.ddddddddddddddddde[+-]x.
+    std::string digits;
+    digits.reserve(significantDigits);
+    digits += buffer[0];
+    digits.append(buffer + 2, significantDigits - 1);
+    int exponent = 0;
+    const char *exponentText = buffer + 2 + (significantDigits - 1) + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    std::from_chars(exponentText, end, exponent);
+
+    std::string whole;
+    char firstDropped = '0';
+    if (exponent >= significantDigits - 1) {
+        // A large double: every kept digit is a whole one, and its zeros are written out.
+        whole = digits;
+        whole.append(static_cast<std::size_t>(exponent - (significantDigits - 1)), '0');
+    } else if (exponent >= 0) {
+        whole = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
+        firstDropped = digits[static_cast<std::size_t>(exponent) + 1];
+    } else {
+        whole = "0";
+        if (exponent == -1) {
+            firstDropped = digits[0];
+        }
+    }
+    if (firstDropped >= '5') {
+        IncrementDigits(whole);
+    }
+
+    if (whole == "0") {
+        return whole; // no "-0" for a small negative value
+    }
+    return value < 0 ? "-" + whole : whole;
+}
+
+std::string FormatProc(std::int64_t value)
+{
+    // Unlike "%.0d", zero is written as a digit, so a percent is never an empty text.
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+TResultTexts MakeResultTexts(const TRatingResult &result, std::int32_t rankIndex,
+                             std::string_view procText)
+{
+    std::string oldRatingText = FormatPoints(result.OldRating);
+    std::string deltaText = FormatPoints(result.Delta);
+
+    switch (result.Mode) {
+    case TResultMode::rmCapped:
+        // The top display: not a rank of the table, and the program's only grouped number.
+        return {std::move(oldRatingText), std::move(deltaText), "SUPRAVEL", "0", "10 000 000"};
+    case TResultMode::rmUnchanged: {
+        // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
+        // stays empty and a leading zero stays.
+        std::string newRatingText = oldRatingText;
+        return {std::move(oldRatingText), std::move(deltaText),
+                std::string(RankNames[static_cast<std::size_t>(rankIndex)]), std::string(procText),
+                std::move(newRatingText)};
+    }
+    case TResultMode::rmMoved:
+        break;
+    }
+    return {std::move(oldRatingText), std::move(deltaText),
+            std::string(RankNames[static_cast<std::size_t>(result.NewRankIndex)]),
+            FormatProc(result.NewProc), FormatPoints(result.NewRating)};
+}
+
+} // namespace rating

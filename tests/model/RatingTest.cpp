@@ -1,0 +1,246 @@
+#include "Rating.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace
+{
+
+using namespace rating;
+
+// Row indices by name, so the cases read like the window's selections.
+constexpr int Salesman = 0, AdvancedSalesman = 1, PettyVendor = 2, Trader = 3, AdvancedDealer = 6,
+              ProfessionalMerchant = 9, Privateer = 10, AdvancedPrivateer = 11,
+              ProfessionalPrivateer = 12, ProfessionalEntrepreneur = 18, PanGalacticTycoon = 29;
+constexpr int Shield1MW = 0, Shield5MW = 1, Shield125MW = 3, GIRE = 6, GHEPT = 12;
+constexpr int Argon = 0, Boron = 1, Split = 3, Teladi = 4;
+
+TRatingInput Input(int rank, int proc, int ware, int count, int race)
+{
+    return TRatingInput{rank, proc, ware, count, race};
+}
+
+struct Case {
+    const char *name;
+    TRatingInput input;
+    TResultMode mode;
+    double oldRating;
+    double delta;
+    double newRating;
+    int newRank = 0;          // rmMoved only
+    std::int64_t newProc = 0; // rmMoved only
+};
+
+void ExpectResult(const Case &tc)
+{
+    SCOPED_TRACE(tc.name);
+    const TRatingResult result = ComputeRating(tc.input);
+    // Within a few ulps: where long double is only a double the figures may differ in their last
+    // bits. The exact extended bits are pinned separately below.
+    EXPECT_DOUBLE_EQ(result.OldRating, tc.oldRating);
+    EXPECT_DOUBLE_EQ(result.Delta, tc.delta);
+    EXPECT_DOUBLE_EQ(result.NewRating, tc.newRating);
+    ASSERT_EQ(result.Mode, tc.mode);
+    if (tc.mode == TResultMode::rmMoved) {
+        EXPECT_EQ(result.NewRankIndex, tc.newRank);
+        EXPECT_EQ(result.NewProc, tc.newProc);
+    }
+}
+
+constexpr auto rmCapped = TResultMode::rmCapped;
+constexpr auto rmUnchanged = TResultMode::rmUnchanged;
+constexpr auto rmMoved = TResultMode::rmMoved;
+
+TEST(ComputeRating, Outcomes)
+{
+    const Case cases[] = {
+        {"start-up inputs earn nothing", Input(Salesman, 0, Shield1MW, 1, Argon), rmUnchanged, 0, 0,
+         0},
+        {"one 5MW Shield to Argon", Input(Salesman, 0, Shield5MW, 1, Argon), rmMoved, 0, 600, 600,
+         AdvancedPrivateer, 50},
+        {"unrewarded ware at the top count", Input(Salesman, 0, GHEPT, 15000, Split), rmUnchanged,
+         0, 0, 0},
+        {"Boron ignores 125MW Shield", Input(Trader, 45, Shield125MW, 15000, Boron), rmUnchanged,
+         14.5, 0, 14.5},
+        {"count 0", Input(Privateer, 10, Shield5MW, 0, Argon), rmUnchanged, 220, 0, 220},
+        {"Salesman 25 % is half a point", Input(Salesman, 25, Shield1MW, 1, Argon), rmUnchanged,
+         0.5, 0, 0.5},
+        {"Advanced Salesman 50 %", Input(AdvancedSalesman, 50, Shield1MW, 1, Argon), rmUnchanged,
+         3.5, 0, 3.5},
+        {"Trader 45 %", Input(Trader, 45, Shield1MW, 1, Argon), rmUnchanged, 14.5, 0, 14.5},
+        {"negative typed progress", Input(Salesman, -25, Shield1MW, 1, Argon), rmUnchanged, -0.5, 0,
+         -0.5},
+        {"progress past 99 is used as given", Input(Privateer, 150, Shield5MW, 1, Argon), rmMoved,
+         500, 600, 1100, ProfessionalPrivateer, 75},
+    };
+    for (const auto &tc : cases) {
+        ExpectResult(tc);
+    }
+}
+
+TEST(ComputeRating, CapIsTestedFirst)
+{
+    const Case cases[] = {
+        {"top rank 99 % plus five GHEPT", Input(PanGalacticTycoon, 99, GHEPT, 5, Argon), rmCapped,
+         9950000, 5.0 * 533428 * 15 / 1516, 9950000 + 5.0 * 533428 * 15 / 1516},
+        {"new rating exactly at the cap", Input(PanGalacticTycoon, 98, Shield5MW, 125, Argon),
+         rmCapped, 9900000, 75000, 9975000},
+        {"one unit fewer stays below the cap", Input(PanGalacticTycoon, 98, Shield5MW, 124, Argon),
+         rmMoved, 9900000, 74400, 9974400, PanGalacticTycoon, 99},
+        {"old rating alone at the cap, nothing earned",
+         Input(PanGalacticTycoon, 100, Shield1MW, 1, Argon), rmCapped, 10000000, 0, 10000000},
+        {"old rating alone past the cap, unrewarded ware",
+         Input(PanGalacticTycoon, 200, GIRE, 7, Argon), rmCapped, 15000000, 0, 15000000},
+        {"a negative sale brings a capped rating back under",
+         Input(PanGalacticTycoon, 100, Shield5MW, -42, Argon), rmMoved, 10000000, -25200, 9974800,
+         PanGalacticTycoon, 99},
+    };
+    for (const auto &tc : cases) {
+        ExpectResult(tc);
+    }
+}
+
+TEST(ComputeRating, RankSearchAndCarry)
+{
+    const Case cases[] = {
+        {"exact start of a rank carries from 100 %", Input(Privateer, 0, Shield5MW, 1, Argon),
+         rmMoved, 200, 600, 800, ProfessionalPrivateer, 0},
+        {"last half percent of a rank carries", Input(Salesman, 0, GIRE, 3, Teladi), rmMoved, 0,
+         3.0 * 6736 * 15 / 1516, 3.0 * 6736 * 15 / 1516, Privateer, 0},
+        {"exactly 99.5 % rounds to 100 and carries",
+         Input(ProfessionalMerchant, 96, Shield5MW, 1, Argon), rmMoved, 198, 600, 798,
+         ProfessionalPrivateer, 0},
+        {"the search starts from the bottom, not the old rank",
+         Input(ProfessionalPrivateer, 0, Shield5MW, -1, Argon), rmMoved, 800, -600, 200, Privateer,
+         0},
+        {"a negative sale can fall to the first rank",
+         Input(AdvancedPrivateer, 50, Shield5MW, -1, Argon), rmMoved, 600, -600, 0, Salesman, 0},
+    };
+    for (const auto &tc : cases) {
+        ExpectResult(tc);
+    }
+}
+
+TEST(ComputeRating, PercentRoundsTiesToEven)
+{
+    // Exact halves, in extended and in double arithmetic alike.
+    const Case cases[] = {
+        {"50.5 % rounds down to even", Input(AdvancedSalesman, 0, Shield5MW, 1, Argon), rmMoved, 2,
+         600, 602, AdvancedPrivateer, 50},
+        {"51.5 % rounds up to even", Input(PettyVendor, 20, Shield5MW, 1, Argon), rmMoved, 6, 600,
+         606, AdvancedPrivateer, 52},
+    };
+    for (const auto &tc : cases) {
+        ExpectResult(tc);
+    }
+}
+
+TEST(ComputeRating, NegativeCounts)
+{
+    const Case cases[] = {
+        {"minus one 5MW Shield", Input(Salesman, 0, Shield5MW, -1, Argon), rmMoved, 0, -600, -600,
+         Salesman, -30000},
+        // x is far below the 32-bit range here; the true rounded value is kept, not its low bits.
+        {"minus 9999 GHEPT", Input(Salesman, 0, GHEPT, -9999, Teladi), rmMoved, 0,
+         -9999.0 * 533428 * 15 / 1516, -9999.0 * 533428 * 15 / 1516, Salesman, -2638726866},
+    };
+    for (const auto &tc : cases) {
+        ExpectResult(tc);
+    }
+}
+
+TEST(ComputeRating, UnrewardedNegativeCountIsStillNothingEarned)
+{
+    // The zero factor gives a negative zero, which must count as zero.
+    const TRatingResult result = ComputeRating(Input(Salesman, 0, Shield1MW, -5, Argon));
+    EXPECT_TRUE(std::signbit(result.Delta));
+    EXPECT_EQ(result.Mode, TResultMode::rmUnchanged);
+}
+
+TEST(ComputeRating, FiveMwShieldDeltaIsExact)
+{
+    for (int count : {1, 2, 7, 100, 15000, -1, -15000}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        EXPECT_EQ(ComputeRating(Input(Salesman, 0, Shield5MW, count, Argon)).Delta, 600.0 * count);
+    }
+}
+
+TEST(ComputeRating, NothingCarriesOverBetweenCalls)
+{
+    const TRatingInput moved = Input(Salesman, 0, Shield5MW, 1, Argon);
+    const TRatingInput capped = Input(PanGalacticTycoon, 99, GHEPT, 5, Argon);
+    const TRatingResult first = ComputeRating(moved);
+    ComputeRating(capped);
+    const TRatingResult again = ComputeRating(moved);
+    EXPECT_EQ(again.NewRating, first.NewRating);
+    EXPECT_EQ(again.Mode, first.Mode);
+    EXPECT_EQ(again.NewRankIndex, first.NewRankIndex);
+    EXPECT_EQ(again.NewProc, first.NewProc);
+}
+
+// The exact doubles the 80-bit arithmetic stores, checked step by step in exact rational
+// arithmetic with every intermediate rounded to a 64-bit significand, ties to even. Plain double
+// arithmetic stores or rounds differently in each case (noted per case).
+struct ExtendedCase {
+    const char *name;
+    TRatingInput input;
+    double oldRating;
+    double delta;
+    double newRating;
+    TResultMode mode;
+    int newRank;
+    std::int64_t newProc;
+};
+
+TEST(ComputeRatingExtended, StoresTheExtendedResults)
+{
+    if (std::numeric_limits<long double>::digits != 64) {
+        GTEST_SKIP() << "long double is not the 80-bit extended type here";
+    }
+    const ExtendedCase cases[] = {
+        // 379 GIRE earn exactly 25260 (1516 = 4 * 379), and the percent is then exactly 60.5,
+        // which ties to even. Double arithmetic stores 0x1.8ab0000000001p+14 and shows 61.
+        {"379 GIRE to Teladi", Input(Salesman, 0, GIRE, 379, Teladi), 0, 0x1.8abp+14, 0x1.8abp+14,
+         rmMoved, ProfessionalEntrepreneur, 60},
+        // 66.649...; dividing by the double nearest 1516/15 instead of the extended divisor
+        // stores 0x1.0a98a783b70cep+6, and so does plain double arithmetic.
+        {"one GIRE to Teladi", Input(Salesman, 0, GIRE, 1, Teladi), 0, 0x1.0a98a783b70cdp+6,
+         0x1.0a98a783b70cdp+6, rmMoved, AdvancedDealer, 67},
+        // 199.947...; double arithmetic stores 0x1.8fe4fb4592935p+7.
+        {"3 GIRE to Teladi", Input(Salesman, 0, GIRE, 3, Teladi), 0, 0x1.8fe4fb4592934p+7,
+         0x1.8fe4fb4592934p+7, rmMoved, Privateer, 0},
+        // 2.72; double arithmetic stores 0x1.5c28f5c28f5c2p+1.
+        {"Advanced Salesman 24 %", Input(AdvancedSalesman, 24, Shield1MW, 1, Argon),
+         0x1.5c28f5c28f5c3p+1, 0, 0x1.5c28f5c28f5c3p+1, rmUnchanged, 0, 0},
+        // Same stored doubles either way, but 218 / 400 * 100 comes to exactly 54.5 here and
+        // ties to even; in double it lands just above 54.5 and shows 55.
+        {"Trader 80 % plus one 5MW Shield", Input(Trader, 80, Shield5MW, 1, Argon), 18, 600, 618,
+         rmMoved, AdvancedPrivateer, 54},
+        // The percent is the stored new rating times 50, just beyond -299969886.5, so it rounds
+        // away from the even neighbour. Double arithmetic rounds x onto the half itself, and so
+        // does the unstored extended sum; both give -299969886.
+        {"minus 9999 5MW Shield from Advanced Salesman 9 %",
+         Input(AdvancedSalesman, 9, Shield5MW, -9999, Argon), 0x1.228f5c28f5c29p+1, -0x1.6e2cap+22,
+         -0x1.6e2c96eb851ecp+22, rmMoved, Salesman, -299969887},
+        {"minus 9999 GHEPT", Input(Salesman, 0, GHEPT, -9999, Teladi), 0, -0x1.92a344a93402bp+25,
+         -0x1.92a344a93402bp+25, rmMoved, Salesman, -2638726866},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const TRatingResult result = ComputeRating(tc.input);
+        EXPECT_EQ(result.OldRating, tc.oldRating);
+        EXPECT_EQ(result.Delta, tc.delta);
+        EXPECT_EQ(result.NewRating, tc.newRating);
+        ASSERT_EQ(result.Mode, tc.mode);
+        if (tc.mode == TResultMode::rmMoved) {
+            EXPECT_EQ(result.NewRankIndex, tc.newRank);
+            EXPECT_EQ(result.NewProc, tc.newProc);
+        }
+    }
+}
+
+} // namespace

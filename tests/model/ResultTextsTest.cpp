@@ -1,0 +1,222 @@
+#include "ResultTexts.h"
+#include "Rating.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace
+{
+
+using namespace rating;
+
+struct PointsCase {
+    const char *name;
+    double value;
+    const char *text;
+};
+
+TEST(FormatPoints, WholePointsWithHalvesAwayFromZero)
+{
+    const PointsCase cases[] = {
+        {"zero", 0.0, "0"},
+        {"negative zero", -0.0, "0"},
+        {"half", 0.5, "1"},
+        {"one and a half", 1.5, "2"},
+        {"two and a half goes up, unlike ties to even", 2.5, "3"},
+        {"fourteen and a half", 14.5, "15"},
+        {"three and a half", 3.5, "4"},
+        {"negative half", -0.5, "-1"},
+        {"negative two and a half", -2.5, "-3"},
+        {"just below a half", std::nextafter(0.5, 0.0), "0"},
+        {"just above a half", std::nextafter(0.5, 1.0), "1"},
+        {"the literal 0.4999999999999999999 is the double 0.5", 0.4999999999999999999, "1"},
+        {"negative rounding to zero has no sign", -0.48, "0"},
+        {"tiny negative", -1e-300, "0"},
+        {"tiny positive", 1e-300, "0"},
+        {"a fraction below a half", 199.4, "199"},
+        {"a sale of 199.947 points", 3.0 * 6736 * 15 / 1516, "200"},
+        {"minus six hundred", -600.0, "-600"},
+        {"carry adds a digit", 99999.5, "100000"},
+        {"negative carry adds a digit", -9.5, "-10"},
+        {"largest double with a half", 0x1.fffffffffffffp+51, "4503599627370496"},
+        {"minus 9999 GHEPT", -9999.0 * 533428 * 15 / 1516, "-52774537"},
+        {"the cap", 9975000.0, "9975000"},
+        {"two to the 53", 0x1p+53, "9007199254740992"},
+        {"eighteen digits stay exact", 999999999999999872.0, "999999999999999872"},
+        {"1e20 without an exponent", 1e20, "100000000000000000000"},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        EXPECT_EQ(FormatPoints(tc.value), tc.text);
+    }
+}
+
+TEST(FormatPoints, KeepsOnlyEighteenSignificantDigits)
+{
+    // Below 1e18 every double rounds the same as the value itself would; from 19 digits on, the
+    // digits past the 18th become zeros, rounded at the 18th.
+    const PointsCase cases[] = {
+        {"2^60 rounds up at the 18th digit", 0x1p+60, "1152921504606846980"},
+        {"2^61 rounds down at the 18th digit", 0x1p+61, "2305843009213693950"},
+        {"minus 2^60", -0x1p+60, "-1152921504606846980"},
+        {"just above 1e18", 1000000000000000128.0, "1000000000000000130"},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        EXPECT_EQ(FormatPoints(tc.value), tc.text);
+    }
+}
+
+TEST(FormatPoints, LargestDoubleIsWrittenOutInFull)
+{
+    const std::string text = FormatPoints(std::numeric_limits<double>::max());
+    EXPECT_EQ(text, "179769313486231571" + std::string(291, '0'));
+    EXPECT_EQ(FormatPoints(-std::numeric_limits<double>::max()), "-" + text);
+}
+
+TEST(FormatProc, AtLeastOneDigit)
+{
+    const struct {
+        const char *name;
+        std::int64_t value;
+        const char *text;
+    } cases[] = {
+        {"zero", 0, "0"},
+        {"single digit", 5, "5"},
+        {"ninety-nine", 99, "99"},
+        {"negative", -30000, "-30000"},
+        {"below the 32-bit range", -2638726866, "-2638726866"},
+        {"lowest", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+        {"highest", std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        EXPECT_EQ(FormatProc(tc.value), tc.text);
+    }
+}
+
+struct TextsCase {
+    const char *name;
+    TRatingInput input;
+    const char *procText;
+    TResultTexts texts;
+};
+
+TEST(MakeResultTexts, FromTheCalculation)
+{
+    const TextsCase cases[] = {
+        {"start-up", {0, 0, 0, 1, 0}, "0", {"0", "0", "Salesman", "0", "0"}},
+        {"one 5MW Shield", {0, 0, 1, 1, 0}, "0", {"0", "600", "Advanced Privateer", "50", "600"}},
+        {"carry at a rank's start",
+         {10, 0, 1, 1, 0},
+         "0",
+         {"200", "600", "Professional Privateer", "0", "800"}},
+        {"carry from the last half percent",
+         {0, 0, 6, 3, 4},
+         "0",
+         {"0", "200", "Privateer", "0", "200"}},
+        {"capped", {29, 99, 12, 5, 0}, "99", {"9950000", "26390", "SUPRAVEL", "0", "10 000 000"}},
+        {"capped by the old rating alone",
+         {29, 100, 0, 1, 0},
+         "100",
+         {"10000000", "0", "SUPRAVEL", "0", "10 000 000"}},
+        {"half a point shows 1", {0, 25, 0, 1, 0}, "25", {"1", "0", "Salesman", "25", "1"}},
+        {"3.5 shows 4", {1, 50, 0, 1, 0}, "50", {"4", "0", "Advanced Salesman", "50", "4"}},
+        {"14.5 shows 15", {3, 45, 0, 1, 0}, "45", {"15", "0", "Trader", "45", "15"}},
+        {"emptied progress echoes empty", {0, 0, 4, 7, 2}, "", {"0", "0", "Salesman", "", "0"}},
+        {"leading zero is echoed", {0, 5, 0, 1, 0}, "05", {"0", "0", "Salesman", "05", "0"}},
+        {"negative half point", {0, -25, 0, 1, 0}, "-25", {"-1", "0", "Salesman", "-25", "-1"}},
+        {"negative below half shows 0",
+         {0, -24, 0, 1, 0},
+         "-24",
+         {"0", "0", "Salesman", "-24", "0"}},
+        {"unrewarded negative count", {0, 0, 0, -5, 0}, "0", {"0", "0", "Salesman", "0", "0"}},
+        {"minus one 5MW Shield",
+         {0, 0, 1, -1, 0},
+         "0",
+         {"0", "-600", "Salesman", "-30000", "-600"}},
+        {"minus 9999 GHEPT",
+         {0, 0, 12, -9999, 4},
+         "0",
+         {"0", "-52774537", "Salesman", "-2638726866", "-52774537"}},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const TResultTexts texts =
+            MakeResultTexts(ComputeRating(tc.input), tc.input.RankIndex, tc.procText);
+        EXPECT_EQ(texts.OldRatingText, tc.texts.OldRatingText);
+        EXPECT_EQ(texts.DeltaText, tc.texts.DeltaText);
+        EXPECT_EQ(texts.NewRankText, tc.texts.NewRankText);
+        EXPECT_EQ(texts.NewProcText, tc.texts.NewProcText);
+        EXPECT_EQ(texts.NewRatingText, tc.texts.NewRatingText);
+    }
+}
+
+TEST(MakeResultTexts, CappedStillFormatsOldRatingAndDelta)
+{
+    TRatingResult result;
+    result.OldRating = 9950000.5;
+    result.Delta = -0.5;
+    result.NewRating = 9990000;
+    result.Mode = TResultMode::rmCapped;
+    result.NewRankIndex = 3;
+    result.NewProc = 42;
+    const TResultTexts texts = MakeResultTexts(result, 7, "42");
+    EXPECT_EQ(texts.OldRatingText, "9950001");
+    EXPECT_EQ(texts.DeltaText, "-1");
+    EXPECT_EQ(texts.NewRankText, "SUPRAVEL");
+    EXPECT_EQ(texts.NewProcText, "0");
+    EXPECT_EQ(texts.NewRatingText, "10 000 000");
+}
+
+TEST(MakeResultTexts, UnchangedEchoesTheInputsVerbatim)
+{
+    TRatingResult result;
+    result.OldRating = 1234.5;
+    result.Delta = 0;
+    result.NewRating = 1234.5;
+    result.Mode = TResultMode::rmUnchanged;
+    result.NewRankIndex = 0; // not looked at: the rank comes from the input
+    for (const char *procText : {"", "05", "-", " 7", "$1F", "99"}) {
+        SCOPED_TRACE(std::string("progress text \"") + procText + "\"");
+        const TResultTexts texts = MakeResultTexts(result, 13, procText);
+        EXPECT_EQ(texts.OldRatingText, "1235");
+        EXPECT_EQ(texts.DeltaText, "0");
+        EXPECT_EQ(texts.NewRankText, "Industrialist");
+        EXPECT_EQ(texts.NewProcText, procText);
+        EXPECT_EQ(texts.NewRatingText, "1235");
+    }
+}
+
+TEST(MakeResultTexts, MovedShowsTheNewRankNotTheOldOne)
+{
+    TRatingResult result;
+    result.OldRating = 0;
+    result.Delta = 600;
+    result.NewRating = 600;
+    result.Mode = TResultMode::rmMoved;
+    result.NewRankIndex = 11;
+    result.NewProc = 0;
+    const TResultTexts texts = MakeResultTexts(result, 0, "0");
+    EXPECT_EQ(texts.NewRankText, "Advanced Privateer");
+    EXPECT_EQ(texts.NewProcText, "0");
+    EXPECT_EQ(texts.NewRatingText, "600");
+}
+
+TEST(MakeResultTexts, ExtendedArithmeticShowsInTheText)
+{
+    if (std::numeric_limits<long double>::digits != 64) {
+        GTEST_SKIP() << "long double is not the 80-bit extended type here";
+    }
+    // Exactly 60.5 % ties to even; double arithmetic overshoots the half and would show 61.
+    const TResultTexts texts = MakeResultTexts(ComputeRating({0, 0, 6, 379, 4}), 0, "0");
+    EXPECT_EQ(texts.NewRankText, "Professional Entrepreneur");
+    EXPECT_EQ(texts.NewProcText, "60");
+    EXPECT_EQ(texts.NewRatingText, "25260");
+}
+
+} // namespace
