@@ -1,5 +1,7 @@
 #include "Shell.h"
 
+#include "CalculatorStyle.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -12,6 +14,6 @@ void ConfigureApplication()
     // Lets Wayland desktops tie the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pondrel"));
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new TCalculatorStyle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Pondrel.png")));
 }

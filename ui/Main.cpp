@@ -5,6 +5,8 @@
 #include "SpinEdit.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,14 +18,35 @@ namespace
 
 // The layout is designed in pixels for an 11 px sans at 96 dpi; high-DPI scaling scales it
 // whole. The fallbacks share the metrics of the designed font closely enough that no caption
-// runs into the control beside it.
+// runs into the control beside it. Only installed families are asked for: a missing one sends
+// the font matcher on a costly search for substitutes.
 QFont designedFont()
 {
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const char *family : {"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}) {
+        if (installed.contains(QLatin1StringView(family)))
+            families << QLatin1StringView(family);
+    }
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setPixelSize(11);
     return font;
+}
+
+// Qt's own close glyph from its built-in images. Asking the style for it would first search
+// the desktop's icon theme, which takes longer than building the whole window.
+QIcon closeGlyph(const QStyle *style)
+{
+    QIcon glyph;
+    for (const int size : {16, 32, 128}) {
+        const QString file =
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+                .arg(size);
+        if (QFile::exists(file))
+            glyph.addFile(file, QSize(size, size));
+    }
+    return glyph.isNull() ? style->standardIcon(QStyle::SP_DialogCloseButton) : glyph;
 }
 
 template <typename Widget> Widget *placed(Widget *widget, const char *name, const QRect &geometry)
@@ -45,9 +68,6 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, co
     auto *list = placed(new QComboBox(parent), name, geometry);
     for (const auto &item : names)
         list->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
-    // A drop-down list that scrolls after visibleRows rows; menu-like popups of some styles
-    // would ignore the limit and show all thirty ranks at once.
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     list->setMaxVisibleItems(visibleRows);
     return list;
 }
@@ -133,8 +153,7 @@ TForm1::TForm1(QWidget *parent)
     makeLabel(Panel2, "Label12", {351, 9}, QStringLiteral("="));
     makeLabel(Panel2, "Label9", {434, 9}, points, edNewRating);
 
-    BitBtn1 = placed(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                     QStringLiteral("В&ыход"), Panel3),
+    BitBtn1 = placed(new QPushButton(closeGlyph(style()), QStringLiteral("В&ыход"), Panel3),
                      "BitBtn1", {190, 4, 75, 25});
     // In a plain window autoDefault makes no button the default; it only lets Enter press
     // the button while it has the focus.

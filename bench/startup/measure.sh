@@ -22,8 +22,12 @@ for _ in $(seq "$runs"); do
         memory[$program]+="$kib "
     done
 done
-median() { tr ' ' '\n' | grep . | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+# Prints the median and the fastest of a list of numbers.
+summary() { tr ' ' '\n' | grep . | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)], v[1]}'; }
+printf '%-14s %28s %24s\n' program 'to a shown window (median, min)' 'peak RSS (median, min)'
 for program in "${programs[@]}"; do
-    printf '%-14s %7s ms to a shown window  %7s KiB peak RSS\n' "$(basename "$program")" \
-        "$(median <<<"${times[$program]}")" "$(median <<<"${memory[$program]}")"
+    read -r time fastest < <(summary <<<"${times[$program]}")
+    read -r rss least < <(summary <<<"${memory[$program]}")
+    printf '%-14s %13s ms, %6s ms %15s KiB, %6s KiB\n' "$(basename "$program")" \
+        "$time" "$fastest" "$rss" "$least"
 done
