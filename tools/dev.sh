@@ -24,7 +24,7 @@ packages=(build-essential cmake qt6-base-dev fonts-liberation
 if [ "$mode" = test ]; then
     # The desktop session test runs the real program on an X server; the resource script is
     # compiled with the Windows resource compiler; the shell checks are Python scripts.
-    packages+=(xvfb xdotool x11-utils binutils-mingw-w64-i686 python3)
+    packages+=(xvfb xauth xdotool x11-utils binutils-mingw-w64-i686 python3)
 fi
 
 missing=()
