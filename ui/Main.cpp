@@ -49,6 +49,12 @@ QIcon closeGlyph(const QStyle *style)
     return glyph.isNull() ? style->standardIcon(QStyle::SP_DialogCloseButton) : glyph;
 }
 
+// The model's texts are UTF-8.
+QString fromModel(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 template <typename Widget> Widget *placed(Widget *widget, const char *name, const QRect &geometry)
 {
     widget->setObjectName(QLatin1StringView(name));
@@ -67,7 +73,7 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, co
 {
     auto *list = placed(new QComboBox(parent), name, geometry);
     for (const auto &item : names)
-        list->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
+        list->addItem(fromModel(item));
     list->setMaxVisibleItems(visibleRows);
     return list;
 }
@@ -143,9 +149,7 @@ TForm1::TForm1(QWidget *parent)
     makeLabel(Panel1, "Label3", {7, 59}, QStringLiteral("Раса:"), cbRace);
 
     // The designed initial texts are the results for the inputs the window starts with.
-    edNewRank = makeResult(
-        Panel2, "edNewRank", {110, 5, 144, 21},
-        QString::fromUtf8(rating::RankNames[0].data(), qsizetype(rating::RankNames[0].size())));
+    edNewRank = makeResult(Panel2, "edNewRank", {110, 5, 144, 21}, fromModel(rating::RankNames[0]));
     edNewProc = makeResult(Panel2, "edNewProc", {261, 5, 56, 21}, zero);
     edNewRating = makeResult(Panel2, "edNewRating", {362, 4, 70, 21}, zero);
     makeLabel(Panel2, "Label6", {7, 9}, QStringLiteral("Итоговый рейтинг:"), edNewRank);
@@ -197,9 +201,9 @@ void TForm1::CountNewRating()
     const rating::TResultTexts texts =
         rating::MakeResultTexts(result, input.RankIndex, seRank->text().toStdString());
 
-    edOldRating->setText(QString::fromStdString(texts.OldRatingText));
-    edDelta->setText(QString::fromStdString(texts.DeltaText));
-    edNewRank->setText(QString::fromStdString(texts.NewRankText));
-    edNewProc->setText(QString::fromStdString(texts.NewProcText));
-    edNewRating->setText(QString::fromStdString(texts.NewRatingText));
+    edOldRating->setText(fromModel(texts.OldRatingText));
+    edDelta->setText(fromModel(texts.DeltaText));
+    edNewRank->setText(fromModel(texts.NewRankText));
+    edNewProc->setText(fromModel(texts.NewProcText));
+    edNewRating->setText(fromModel(texts.NewRatingText));
 }
