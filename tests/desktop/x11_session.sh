@@ -15,13 +15,15 @@ if [ -z "${POND_INSIDE_X:-}" ]; then
     POND_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$(realpath "$0")" "$@"
 fi
 unset QT_QPA_PLATFORM
+# xdotool matches the Cyrillic title and xprop prints it only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start() {
     "$program" &
     pid=$!
-    window=$(xdotool search --sync --onlyvisible --name 'Торговый рейтинг' | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Торговый рейтинг' | head -n 1)
     [ -n "$window" ] || fail "no window appeared"
 }
 
