@@ -15,19 +15,8 @@ class TSpinEdit : public QLineEdit
 public:
     TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent = nullptr);
 
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
-
     // The integer the text denotes, or the minimum when it denotes none; not clamped.
     int value() const;
-
-    // Steps from the current value, clamped into the range; an unchanged text is not rewritten.
-    void stepBy(int steps);
-
-    static constexpr int ButtonBlockWidth = 15;
-    static constexpr int TypingAreaGap = 2;
-    static constexpr int RepeatDelayMs = 400;
-    static constexpr int RepeatIntervalMs = 100;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -35,8 +24,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static constexpr int ButtonBlockWidth = 15;
+    static constexpr int TypingAreaGap = 2;
+    static constexpr int RepeatDelayMs = 400;
+    static constexpr int RepeatIntervalMs = 100;
+
     QToolButton *makeButton(Qt::ArrowType arrow, const char *name, int steps);
     bool acceptsTyped(const QKeyEvent &event) const;
+    // Steps from the current value, clamped into the range; an unchanged text is not rewritten.
+    void stepBy(int steps);
     void clampIntoRange();
 
     const int minimum_;
