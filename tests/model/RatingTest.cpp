@@ -35,15 +35,23 @@ struct Case {
     std::int64_t newProc = 0; // rmMoved only
 };
 
-void ExpectResult(const Case &tc)
+// Within a few ulps by default: where long double is only a double the figures may differ in
+// their last bits. The exact extended bits are pinned separately below.
+enum class Bits { WithinUlps, Exact };
+
+void ExpectResult(const Case &tc, Bits bits = Bits::WithinUlps)
 {
     SCOPED_TRACE(tc.name);
     const TRatingResult result = ComputeRating(tc.input);
-    // Within a few ulps: where long double is only a double the figures may differ in their last
-    // bits. The exact extended bits are pinned separately below.
-    EXPECT_DOUBLE_EQ(result.OldRating, tc.oldRating);
-    EXPECT_DOUBLE_EQ(result.Delta, tc.delta);
-    EXPECT_DOUBLE_EQ(result.NewRating, tc.newRating);
+    if (bits == Bits::Exact) {
+        EXPECT_EQ(result.OldRating, tc.oldRating);
+        EXPECT_EQ(result.Delta, tc.delta);
+        EXPECT_EQ(result.NewRating, tc.newRating);
+    } else {
+        EXPECT_DOUBLE_EQ(result.OldRating, tc.oldRating);
+        EXPECT_DOUBLE_EQ(result.Delta, tc.delta);
+        EXPECT_DOUBLE_EQ(result.NewRating, tc.newRating);
+    }
     ASSERT_EQ(result.Mode, tc.mode);
     if (tc.mode == TResultMode::rmMoved) {
         EXPECT_EQ(result.NewRankIndex, tc.newRank);
@@ -185,61 +193,41 @@ TEST(ComputeRating, NothingCarriesOverBetweenCalls)
 // The exact doubles the 80-bit arithmetic stores, checked step by step in exact rational
 // arithmetic with every intermediate rounded to a 64-bit significand, ties to even. Plain double
 // arithmetic stores or rounds differently in each case (noted per case).
-struct ExtendedCase {
-    const char *name;
-    TRatingInput input;
-    double oldRating;
-    double delta;
-    double newRating;
-    TResultMode mode;
-    int newRank;
-    std::int64_t newProc;
-};
-
 TEST(ComputeRatingExtended, StoresTheExtendedResults)
 {
     if (std::numeric_limits<long double>::digits != 64) {
         GTEST_SKIP() << "long double is not the 80-bit extended type here";
     }
-    const ExtendedCase cases[] = {
+    const Case cases[] = {
         // 379 GIRE earn exactly 25260 (1516 = 4 * 379), and the percent is then exactly 60.5,
         // which ties to even. Double arithmetic stores 0x1.8ab0000000001p+14 and shows 61.
-        {"379 GIRE to Teladi", Input(Salesman, 0, GIRE, 379, Teladi), 0, 0x1.8abp+14, 0x1.8abp+14,
-         rmMoved, ProfessionalEntrepreneur, 60},
+        {"379 GIRE to Teladi", Input(Salesman, 0, GIRE, 379, Teladi), rmMoved, 0, 0x1.8abp+14,
+         0x1.8abp+14, ProfessionalEntrepreneur, 60},
         // 66.649...; dividing by the double nearest 1516/15 instead of the extended divisor
         // stores 0x1.0a98a783b70cep+6, and so does plain double arithmetic.
-        {"one GIRE to Teladi", Input(Salesman, 0, GIRE, 1, Teladi), 0, 0x1.0a98a783b70cdp+6,
-         0x1.0a98a783b70cdp+6, rmMoved, AdvancedDealer, 67},
+        {"one GIRE to Teladi", Input(Salesman, 0, GIRE, 1, Teladi), rmMoved, 0,
+         0x1.0a98a783b70cdp+6, 0x1.0a98a783b70cdp+6, AdvancedDealer, 67},
         // 199.947...; double arithmetic stores 0x1.8fe4fb4592935p+7.
-        {"3 GIRE to Teladi", Input(Salesman, 0, GIRE, 3, Teladi), 0, 0x1.8fe4fb4592934p+7,
-         0x1.8fe4fb4592934p+7, rmMoved, Privateer, 0},
+        {"3 GIRE to Teladi", Input(Salesman, 0, GIRE, 3, Teladi), rmMoved, 0, 0x1.8fe4fb4592934p+7,
+         0x1.8fe4fb4592934p+7, Privateer, 0},
         // 2.72; double arithmetic stores 0x1.5c28f5c28f5c2p+1.
-        {"Advanced Salesman 24 %", Input(AdvancedSalesman, 24, Shield1MW, 1, Argon),
-         0x1.5c28f5c28f5c3p+1, 0, 0x1.5c28f5c28f5c3p+1, rmUnchanged, 0, 0},
+        {"Advanced Salesman 24 %", Input(AdvancedSalesman, 24, Shield1MW, 1, Argon), rmUnchanged,
+         0x1.5c28f5c28f5c3p+1, 0, 0x1.5c28f5c28f5c3p+1, 0, 0},
         // Same stored doubles either way, but 218 / 400 * 100 comes to exactly 54.5 here and
         // ties to even; in double it lands just above 54.5 and shows 55.
-        {"Trader 80 % plus one 5MW Shield", Input(Trader, 80, Shield5MW, 1, Argon), 18, 600, 618,
-         rmMoved, AdvancedPrivateer, 54},
+        {"Trader 80 % plus one 5MW Shield", Input(Trader, 80, Shield5MW, 1, Argon), rmMoved, 18,
+         600, 618, AdvancedPrivateer, 54},
         // The percent is the stored new rating times 50, just beyond -299969886.5, so it rounds
         // away from the even neighbour. Double arithmetic rounds x onto the half itself, and so
         // does the unstored extended sum; both give -299969886.
         {"minus 9999 5MW Shield from Advanced Salesman 9 %",
-         Input(AdvancedSalesman, 9, Shield5MW, -9999, Argon), 0x1.228f5c28f5c29p+1, -0x1.6e2cap+22,
-         -0x1.6e2c96eb851ecp+22, rmMoved, Salesman, -299969887},
-        {"minus 9999 GHEPT", Input(Salesman, 0, GHEPT, -9999, Teladi), 0, -0x1.92a344a93402bp+25,
-         -0x1.92a344a93402bp+25, rmMoved, Salesman, -2638726866},
+         Input(AdvancedSalesman, 9, Shield5MW, -9999, Argon), rmMoved, 0x1.228f5c28f5c29p+1,
+         -0x1.6e2cap+22, -0x1.6e2c96eb851ecp+22, Salesman, -299969887},
+        {"minus 9999 GHEPT", Input(Salesman, 0, GHEPT, -9999, Teladi), rmMoved, 0,
+         -0x1.92a344a93402bp+25, -0x1.92a344a93402bp+25, Salesman, -2638726866},
     };
     for (const auto &tc : cases) {
-        SCOPED_TRACE(tc.name);
-        const TRatingResult result = ComputeRating(tc.input);
-        EXPECT_EQ(result.OldRating, tc.oldRating);
-        EXPECT_EQ(result.Delta, tc.delta);
-        EXPECT_EQ(result.NewRating, tc.newRating);
-        ASSERT_EQ(result.Mode, tc.mode);
-        if (tc.mode == TResultMode::rmMoved) {
-            EXPECT_EQ(result.NewRankIndex, tc.newRank);
-            EXPECT_EQ(result.NewProc, tc.newProc);
-        }
+        ExpectResult(tc, Bits::Exact);
     }
 }
 

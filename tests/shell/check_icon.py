@@ -13,16 +13,9 @@ import subprocess
 import sys
 import zlib
 
+from checks import Failure, expect
+
 SIZE = 32
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(cond, what):
-    if not cond:
-        raise Failure(what)
 
 
 def png_chunks(data):

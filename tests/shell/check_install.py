@@ -12,14 +12,7 @@ import shutil
 import subprocess
 import sys
 
-
-class Failure(Exception):
-    pass
-
-
-def expect(cond, what):
-    if not cond:
-        raise Failure(what)
+from checks import Failure, expect
 
 
 def read_desktop_entry(path):

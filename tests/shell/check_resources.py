@@ -16,6 +16,8 @@ import struct
 import subprocess
 import sys
 
+from checks import Failure, expect
+
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 LANG_RUSSIAN = 0x0419
 CP_1251 = 1251
@@ -23,15 +25,6 @@ STANDARD_STRINGS = ("Comments", "CompanyName", "FileDescription", "FileVersion",
                     "InternalName", "LegalCopyright", "LegalTrademarks",
                     "OriginalFilename", "ProductName", "ProductVersion")
 TEXT_VERSIONS = {"FileVersion": "1.2.0.0", "ProductVersion": "1.0.0.0"}
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(cond, what):
-    if not cond:
-        raise Failure(what)
 
 
 def align4(n):
