@@ -1,9 +1,36 @@
 #include "Shell.h"
 
+#include "Accessibility.h"
 #include "CalculatorStyle.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace
+{
+
+// Qt's own texts (the text fields' context menu, the accessible action names) in the
+// language of the desktop. Its strings are English, so an English or C locale opens no file.
+void loadToolkitTranslation()
+{
+    const QLocale locale = QLocale::system();
+    const QStringList languages = locale.uiLanguages();
+    if (locale.language() == QLocale::C || languages.isEmpty() ||
+        languages.first() == QLatin1StringView("C") ||
+        QLocale(languages.first()).language() == QLocale::English)
+        return;
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
 
 void ConfigureApplication()
 {
@@ -16,4 +43,6 @@ void ConfigureApplication()
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
     QApplication::setStyle(new TCalculatorStyle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Pondrel.png")));
+    loadToolkitTranslation();
+    InstallAccessibleInterfaces();
 }

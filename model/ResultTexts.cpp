@@ -106,9 +106,12 @@ TResultTexts MakeResultTexts(const TRatingResult &result, std::int32_t rankIndex
         // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
         // stays empty and a leading zero stays.
         std::string newRatingText = oldRatingText;
-        return {std::move(oldRatingText), std::move(deltaText),
-                std::string(RankNames[static_cast<std::size_t>(rankIndex)]), std::string(procText),
-                std::move(newRatingText)};
+        return {std::move(oldRatingText),
+                std::move(deltaText),
+                std::string(RankNames[static_cast<std::size_t>(rankIndex)]),
+                std::string(procText),
+                std::move(newRatingText),
+                true};
     }
     case TResultMode::rmMoved:
         break;

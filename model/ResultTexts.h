@@ -17,6 +17,9 @@ struct TResultTexts {
     std::string NewRankText;
     std::string NewProcText;
     std::string NewRatingText;
+    // NewProcText is the progress text echoed as it was given. A caller that holds that text
+    // in another encoding shows its own copy instead, which no conversion can have altered.
+    bool NewProcIsEcho = false;
 };
 
 // Whole points, halves rounded away from zero; never "-0", never an exponent.

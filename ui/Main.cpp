@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "CalculatorStyle.h"
 #include "Panel.h"
 #include "Rating.h"
 #include "SpinEdit.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace
 {
@@ -84,10 +86,19 @@ TSpinEdit *makeSpin(QWidget *parent, const char *name, const QRect &geometry, in
     return placed(new TSpinEdit(minimum, maximum, maxLength, parent), name, geometry);
 }
 
+// A result longer than its field shows its beginning, as a field set from outside should;
+// only a field the user types in follows the caret to the end.
+void showResult(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 // The results can be selected and copied, but never edited, and Tab passes them by.
 QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
-    auto *field = placed(new QLineEdit(text, parent), name, geometry);
+    auto *field = placed(new QLineEdit(parent), name, geometry);
+    showResult(field, text);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
     QPalette palette = field->palette();
@@ -162,7 +173,11 @@ TForm1::TForm1(QWidget *parent)
     // In a plain window autoDefault makes no button the default; it only lets Enter press
     // the button while it has the focus.
     BitBtn1->setAutoDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    // The button is the context of its own connection, so assistive technology is not told
+    // that it "controls" the window it merely closes.
+    connect(BitBtn1, &QPushButton::clicked, BitBtn1, [this] { close(); });
+
+    nameForAssistiveTechnology();
 
     QWidget *const tabOrder[] = {cbRank, seRank, cbGoods, seGoods, cbRace, BitBtn1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
@@ -176,6 +191,51 @@ TForm1::TForm1(QWidget *parent)
     connect(cbGoods, &QComboBox::currentIndexChanged, this, &TForm1::cbRankChange);
     connect(seGoods, &QLineEdit::textChanged, this, &TForm1::cbRankChange);
     connect(cbRace, &QComboBox::currentIndexChanged, this, &TForm1::cbRankChange);
+    connect(cbRank, &QComboBox::currentIndexChanged, this, &TForm1::showWholeRankName);
+}
+
+// The visible captions stay as designed; a screen reader tells the fields apart by these
+// names, which say what each field holds, and by the descriptions where the name is not enough.
+void TForm1::nameForAssistiveTechnology()
+{
+    const struct {
+        QWidget *field;
+        QString name;
+        QString description;
+    } names[] = {
+        {cbRank, QStringLiteral("Исходный ранг"), QStringLiteral("Ранг до продажи")},
+        {seRank, QStringLiteral("Прогресс, %"), QStringLiteral("Прогресс внутри исходного ранга")},
+        {cbGoods, QStringLiteral("Товар"), QStringLiteral("Продаваемый товар")},
+        {seGoods, QStringLiteral("Количество, шт."), QStringLiteral("Число продаваемых единиц")},
+        {cbRace, QStringLiteral("Раса"), QStringLiteral("Раса покупателя")},
+        {edOldRating, QStringLiteral("Исходный рейтинг, очки"),
+         QStringLiteral("Рейтинг до продажи")},
+        {edDelta, QStringLiteral("Прибавка, очки"), QStringLiteral("Очки за эту продажу")},
+        {edNewRank, QStringLiteral("Итоговый ранг"), QString()},
+        {edNewProc, QStringLiteral("Итоговый прогресс, %"),
+         QStringLiteral("Прогресс внутри итогового ранга")},
+        {edNewRating, QStringLiteral("Итоговый рейтинг, очки"),
+         QStringLiteral("Рейтинг после продажи")},
+    };
+    for (const auto &[field, name, description] : names) {
+        field->setAccessibleName(name);
+        if (!description.isEmpty())
+            field->setAccessibleDescription(description);
+    }
+}
+
+// A rank name too long for the list even in the narrow face is shown cut short with "…";
+// the tooltip then carries it whole.
+void TForm1::showWholeRankName()
+{
+    QStyleOptionComboBox option;
+    option.initFrom(cbRank);
+    option.editable = false;
+    const QRect field = cbRank->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, cbRank);
+    const QString name = cbRank->currentText();
+    const bool cut = TCalculatorStyle::FitText(cbRank->font(), name, field.width()).text != name;
+    cbRank->setToolTip(cut ? name : QString());
 }
 
 void TForm1::FormCreate()
@@ -198,12 +258,15 @@ void TForm1::CountNewRating()
                                      cbGoods->currentIndex(), seGoods->value(),
                                      cbRace->currentIndex()};
     const rating::TRatingResult result = rating::ComputeRating(input);
+    const QString procText = seRank->text();
     const rating::TResultTexts texts =
-        rating::MakeResultTexts(result, input.RankIndex, seRank->text().toStdString());
+        rating::MakeResultTexts(result, input.RankIndex, procText.toStdString());
 
-    edOldRating->setText(fromModel(texts.OldRatingText));
-    edDelta->setText(fromModel(texts.DeltaText));
-    edNewRank->setText(fromModel(texts.NewRankText));
-    edNewProc->setText(fromModel(texts.NewProcText));
-    edNewRating->setText(fromModel(texts.NewRatingText));
+    showResult(edOldRating, fromModel(texts.OldRatingText));
+    showResult(edDelta, fromModel(texts.DeltaText));
+    showResult(edNewRank, fromModel(texts.NewRankText));
+    // An echo is shown from the field itself: the way through UTF-8 would turn a lone
+    // surrogate, which a pasted clipboard can carry, into "?".
+    showResult(edNewProc, texts.NewProcIsEcho ? procText : fromModel(texts.NewProcText));
+    showResult(edNewRating, fromModel(texts.NewRatingText));
 }

@@ -21,6 +21,8 @@ private:
     void FormCreate();
     void cbRankChange();
     void CountNewRating();
+    void nameForAssistiveTechnology();
+    void showWholeRankName();
 
     TPanel *Panel1;
     TPanel *Panel2;

@@ -2,6 +2,7 @@
 
 #include "SpinValue.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -11,28 +12,65 @@
 
 #include <algorithm>
 
+namespace
+{
+
+// QAbstractButton repeats only while it shows pressed under the pointer and clicks once more
+// on release over it: exactly the stepping the field wants, but it waits the full delay again
+// whenever a held button shows pressed anew. Coming back onto the button while it is still
+// held resumes at the repeat pace; only a new press waits the full delay.
+class TRepeatButton : public QToolButton
+{
+public:
+    TRepeatButton(int delayMs, int intervalMs, QWidget *parent)
+        : QToolButton(parent), delayMs_(delayMs), intervalMs_(intervalMs)
+    {
+        setAutoRepeat(true);
+        setAutoRepeatDelay(delayMs);
+        setAutoRepeatInterval(intervalMs);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        setAutoRepeatDelay(delayMs_);
+        QToolButton::mousePressEvent(event);
+        setAutoRepeatDelay(intervalMs_);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QToolButton::mouseReleaseEvent(event);
+        setAutoRepeatDelay(delayMs_);
+    }
+
+private:
+    const int delayMs_;
+    const int intervalMs_;
+};
+
+} // namespace
+
 TSpinEdit::TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent)
     : QLineEdit(parent), minimum_(minimum), maximum_(maximum),
-      upButton_(makeButton(Qt::UpArrow, "upButton", +1)),
-      downButton_(makeButton(Qt::DownArrow, "downButton", -1))
+      upButton_(makeButton(Qt::UpArrow, "upButton", QStringLiteral("Больше"), +1)),
+      downButton_(makeButton(Qt::DownArrow, "downButton", QStringLiteral("Меньше"), -1))
 {
     setMaxLength(maxLength);
     setTextMargins(0, 0, ButtonBlockWidth + TypingAreaGap, 0);
     setText(QString::number(minimum));
+    connect(this, &QLineEdit::textChanged, this, &TSpinEdit::announceValue);
 }
 
-QToolButton *TSpinEdit::makeButton(Qt::ArrowType arrow, const char *name, int steps)
+QToolButton *TSpinEdit::makeButton(Qt::ArrowType arrow, const char *name,
+                                   const QString &accessibleName, int steps)
 {
-    auto *button = new QToolButton(this);
+    auto *button = new TRepeatButton(RepeatDelayMs, RepeatIntervalMs, this);
     button->setObjectName(QLatin1StringView(name));
+    button->setAccessibleName(accessibleName);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::ArrowCursor);
-    // QAbstractButton repeats only while it shows pressed under the pointer and clicks once
-    // more on release over it: exactly the stepping the field wants.
-    button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(RepeatDelayMs);
-    button->setAutoRepeatInterval(RepeatIntervalMs);
     connect(button, &QToolButton::pressed, this, [this] {
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
@@ -46,12 +84,26 @@ int TSpinEdit::value() const
     return spin::SpinValue(text().toStdString(), minimum_);
 }
 
-void TSpinEdit::stepBy(int steps)
+void TSpinEdit::setValue(long long value)
 {
-    const long long stepped = static_cast<long long>(value()) + steps;
-    const QString next = QString::number(std::clamp<long long>(stepped, minimum_, maximum_));
+    const QString next = QString::number(std::clamp<long long>(value, minimum_, maximum_));
     if (next != text())
         setText(next);
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    setValue(static_cast<long long>(value()) + steps);
+}
+
+void TSpinEdit::announceValue()
+{
+    // Assistive technology hears every change of the value, however it was made; without it
+    // listening nothing is built.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, value());
+    QAccessible::updateAccessibility(&event);
 }
 
 void TSpinEdit::clampIntoRange()

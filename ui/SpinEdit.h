@@ -15,8 +15,15 @@ class TSpinEdit : public QLineEdit
 public:
     TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent = nullptr);
 
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
     // The integer the text denotes, or the minimum when it denotes none; not clamped.
     int value() const;
+    // The one stepping rule of the field, for the arrow keys, the buttons and assistive
+    // technology alike: the value clamped into the range and written back as plain decimal
+    // text. An unchanged text is not rewritten, so nothing is notified.
+    void setValue(long long value);
+    void stepBy(int steps);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -26,17 +33,21 @@ protected:
 private:
     static constexpr int ButtonBlockWidth = 15;
     static constexpr int TypingAreaGap = 2;
+    // A held button steps first after RepeatDelayMs, then every RepeatIntervalMs.
     static constexpr int RepeatDelayMs = 400;
     static constexpr int RepeatIntervalMs = 100;
 
-    QToolButton *makeButton(Qt::ArrowType arrow, const char *name, int steps);
+    QToolButton *makeButton(Qt::ArrowType arrow, const char *name, const QString &accessibleName,
+                            int steps);
     bool acceptsTyped(const QKeyEvent &event) const;
-    // Steps from the current value, clamped into the range; an unchanged text is not rewritten.
-    void stepBy(int steps);
     void clampIntoRange();
+    void announceValue();
 
     const int minimum_;
     const int maximum_;
     QToolButton *upButton_;
     QToolButton *downButton_;
+
+    // Reads where the caret is drawn, for the positions of single characters.
+    friend class TSpinEditAccessible;
 };

@@ -170,6 +170,7 @@ TEST(MakeResultTexts, CappedStillFormatsOldRatingAndDelta)
     EXPECT_EQ(texts.DeltaText, "-1");
     EXPECT_EQ(texts.NewRankText, "SUPRAVEL");
     EXPECT_EQ(texts.NewProcText, "0");
+    EXPECT_FALSE(texts.NewProcIsEcho);
     EXPECT_EQ(texts.NewRatingText, "10 000 000");
 }
 
@@ -188,6 +189,7 @@ TEST(MakeResultTexts, UnchangedEchoesTheInputsVerbatim)
         EXPECT_EQ(texts.DeltaText, "0");
         EXPECT_EQ(texts.NewRankText, "Industrialist");
         EXPECT_EQ(texts.NewProcText, procText);
+        EXPECT_TRUE(texts.NewProcIsEcho);
         EXPECT_EQ(texts.NewRatingText, "1235");
     }
 }
@@ -204,6 +206,7 @@ TEST(MakeResultTexts, MovedShowsTheNewRankNotTheOldOne)
     const TResultTexts texts = MakeResultTexts(result, 0, "0");
     EXPECT_EQ(texts.NewRankText, "Advanced Privateer");
     EXPECT_EQ(texts.NewProcText, "0");
+    EXPECT_FALSE(texts.NewProcIsEcho); // "0" here is a computed percent, not the input's "0"
     EXPECT_EQ(texts.NewRatingText, "600");
 }
 
