@@ -19,12 +19,15 @@ esac
 cd "$(dirname "$0")/.."
 build=${PONDREL_BUILD_DIR:-build}
 
-packages=(build-essential cmake qt6-base-dev fonts-liberation
+# qt6-translations-l10n gives Qt's own texts (context menus) in the desktop's language.
+packages=(build-essential cmake qt6-base-dev fonts-liberation qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
-    # The desktop session test runs the real program on an X server; the resource script is
-    # compiled with the Windows resource compiler; the shell checks are Python scripts.
-    packages+=(xvfb xauth xdotool x11-utils binutils-mingw-w64-i686 python3)
+    # The desktop session tests run the real program on an X server, one of them read through
+    # the accessibility bus with pyatspi; the resource script is compiled with the Windows
+    # resource compiler; the shell checks are Python scripts.
+    packages+=(xvfb xauth xdotool x11-utils binutils-mingw-w64-i686 python3
+        at-spi2-core dbus-x11 python3-pyatspi)
 fi
 
 missing=()

@@ -106,6 +106,10 @@ private slots:
     void buttonsStepAndTakeTheFocus();
     void heldButtonRepeats();
     void draggingOffPausesTheRepeat();
+    void comingBackResumesAtTheRepeatPace();
+    void longResultShowsItsBeginning();
+    void unchangedEchoesTheProgressTextExactly_data();
+    void unchangedEchoesTheProgressTextExactly();
     void typingIsFiltered();
     void pasteIsNotFiltered();
     void enteringByTabSelectsByMouseDoesNot();
@@ -334,6 +338,81 @@ void tst_WindowInput::draggingOffPausesTheRepeat()
     // Released away from the button: no step either.
     QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(up->width() + 30, up->height() + 30));
     QCOMPARE(seRank->text(), QStringLiteral("0"));
+}
+
+void tst_WindowInput::comingBackResumesAtTheRepeatPace()
+{
+    QToolButton *up = button(seGoods, "upButton");
+    QVERIFY(up);
+    const QPoint off(up->width() + 30, up->height() + 30);
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::mouseMove(up, off);
+    QTest::qWait(600);
+    QCOMPARE(seGoods->text(), QStringLiteral("1"));
+
+    // Back on the button the repeat goes on 100 ms later, not after another 400 ms; timers
+    // come late on a busy machine but never early, so 400 ms or more means a restarted delay.
+    QElapsedTimer back;
+    QTest::mouseMove(up, up->rect().center());
+    back.start();
+    QTRY_VERIFY_WITH_TIMEOUT(seGoods->text() != QStringLiteral("1"), 2000);
+    const qint64 waited = back.elapsed();
+    QVERIFY2(waited < 400, qPrintable(QString::number(waited) + " ms to the first step"));
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QCOMPARE(results(), expectedResults());
+
+    // A new press waits the full delay again.
+    const QString before = seGoods->text();
+    QElapsedTimer pressed;
+    QTest::mousePress(up, Qt::LeftButton);
+    pressed.start();
+    QTRY_VERIFY_WITH_TIMEOUT(seGoods->text() != before, 2000);
+    QVERIFY2(pressed.elapsed() >= 400,
+             qPrintable(QString::number(pressed.elapsed()) + " ms to the first repeat"));
+    QTest::mouseRelease(up, Qt::LeftButton, {}, off);
+}
+
+void tst_WindowInput::longResultShowsItsBeginning()
+{
+    // Minus 9999 GHEPT to Teladi: the resulting progress is "-2638726866", wider than its
+    // field, and must show its sign.
+    auto *edNewProc = form->findChild<QLineEdit *>(QStringLiteral("edNewProc"));
+    QVERIFY2(edNewProc, "edNewProc must exist");
+    pick(cbGoods, 12);
+    pick(cbRace, 4);
+    retype(seGoods, "-9999");
+    const QString text = edNewProc->text();
+    QCOMPARE(text, QStringLiteral("-2638726866"));
+    QVERIFY2(edNewProc->fontMetrics().horizontalAdvance(text) > edNewProc->width(),
+             "the text must be longer than its field");
+    QCOMPARE(edNewProc->cursorPosition(), 0);
+    QCOMPARE(edNewProc->cursorPositionAt(QPoint(4, edNewProc->height() / 2)), 0);
+    // The field typed in still follows its caret to the end.
+    QCOMPARE(seGoods->cursorPosition(), seGoods->text().size());
+}
+
+void tst_WindowInput::unchangedEchoesTheProgressTextExactly_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD83D));
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDE00));
+    QTest::newRow("digit and lone surrogate") << (QStringLiteral("7") + QChar(0xD800));
+    QTest::newRow("leading zero") << QStringLiteral("07");
+}
+
+void tst_WindowInput::unchangedEchoesTheProgressTextExactly()
+{
+    QFETCH(QString, pasted);
+    auto *edNewProc = form->findChild<QLineEdit *>(QStringLiteral("edNewProc"));
+    QVERIFY2(edNewProc, "edNewProc must exist");
+
+    // The starting ware earns nothing from the starting race: the unchanged outcome.
+    QTest::mouseClick(seRank, Qt::LeftButton);
+    QTest::keyClick(seRank, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(seRank, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(seRank->text(), pasted);
+    QCOMPARE(edNewProc->text(), pasted);
 }
 
 void tst_WindowInput::typingIsFiltered()

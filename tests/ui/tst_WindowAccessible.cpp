@@ -1,0 +1,203 @@
+// What assistive technology is told of the window, read through Qt's accessibility
+// interfaces: the window is a window, every field has a name of its own, and the spin fields
+// are spin boxes whose actions step them exactly as the Up and Down keys do.
+
+#include "Main.h"
+#include "WindowTest.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+class tst_WindowAccessible : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    // Enters the field by a click, selects all and types the text.
+    static void retype(QLineEdit *field, const QString &text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+        QCOMPARE(field->text(), text);
+    }
+
+private slots:
+    void init();
+    void cleanup() { form.reset(); }
+
+    void windowIsAWindow();
+    void everyFieldHasItsOwnName();
+    void spinFieldIsASpinBox_data();
+    void spinFieldIsASpinBox();
+    void actionsStepLikeTheArrowKeys_data();
+    void actionsStepLikeTheArrowKeys();
+    void settingTheValueClampsIt();
+    void nothingClaimsToControlTheWindow();
+};
+
+void tst_WindowAccessible::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void tst_WindowAccessible::windowIsAWindow()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Торговый рейтинг"));
+}
+
+void tst_WindowAccessible::everyFieldHasItsOwnName()
+{
+    QStringList names;
+    for (const char *name : {"cbRank", "seRank", "cbGoods", "seGoods", "cbRace", "edOldRating",
+                             "edDelta", "edNewRank", "edNewProc", "edNewRating"}) {
+        auto *field = form->findChild<QWidget *>(QLatin1StringView(name));
+        QVERIFY2(field, name);
+        const QString accessibleName = field->accessibleName();
+        QVERIFY2(!accessibleName.isEmpty(), name);
+        QVERIFY2(!accessibleName.endsWith(u':'), name);
+        QVERIFY2(!names.contains(accessibleName), qPrintable(accessibleName));
+        names << accessibleName;
+    }
+    // The visible captions are unchanged; the names are for the ear only.
+    POND_FIND(QLineEdit, seRank, *form, "seRank");
+    QCOMPARE(QAccessible::queryAccessibleInterface(seRank)->text(QAccessible::Name),
+             QStringLiteral("Прогресс, %"));
+}
+
+void tst_WindowAccessible::spinFieldIsASpinBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("progress") << "seRank" << 0 << 0 << 99;
+    QTest::newRow("count") << "seGoods" << 1 << 1 << 15000;
+}
+
+void tst_WindowAccessible::spinFieldIsASpinBox()
+{
+    QFETCH(QString, name);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+
+    auto *field = form->findChild<QLineEdit *>(name);
+    QVERIFY2(field, qPrintable(name + " must exist"));
+    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(spin);
+    QCOMPARE(spin->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *range = spin->valueInterface();
+    QVERIFY2(range, "a spin box reports its value");
+    QCOMPARE(range->currentValue().toInt(), value);
+    QCOMPARE(range->minimumValue().toInt(), minimum);
+    QCOMPARE(range->maximumValue().toInt(), maximum);
+    QCOMPARE(range->minimumStepSize().toInt(), 1);
+    QVERIFY2(spin->textInterface(), "the field's text stays readable");
+    QCOMPARE(spin->textInterface()->text(0, spin->textInterface()->characterCount()),
+             field->text());
+    QVERIFY(spin->state().editable);
+
+    // The arrow buttons are named for what they do.
+    QStringList buttons;
+    for (int i = 0; i < spin->childCount(); ++i)
+        buttons << spin->child(i)->text(QAccessible::Name);
+    QCOMPARE(buttons, (QStringList{"Больше", "Меньше"}));
+}
+
+void tst_WindowAccessible::actionsStepLikeTheArrowKeys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("increase");
+
+    QTest::newRow("progress up from 98") << "seRank"
+                                         << "98" << true;
+    QTest::newRow("progress up at 99 stays") << "seRank"
+                                             << "99" << true;
+    QTest::newRow("progress down at 0 stays") << "seRank"
+                                              << "0" << false;
+    QTest::newRow("progress down from -5") << "seRank"
+                                           << "-5" << false;
+    QTest::newRow("count up from empty") << "seGoods"
+                                         << "" << true;
+    QTest::newRow("count down from 20000") << "seGoods"
+                                           << "20000" << false;
+    QTest::newRow("count up from 015") << "seGoods"
+                                       << "015" << true;
+    QTest::newRow("count down at 1 stays") << "seGoods"
+                                           << "1" << false;
+}
+
+void tst_WindowAccessible::actionsStepLikeTheArrowKeys()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, increase);
+
+    auto *field = form->findChild<QLineEdit *>(name);
+    QVERIFY2(field, qPrintable(name + " must exist"));
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(field)->actionInterface();
+    QVERIFY(actions);
+    const QString action = increase ? QAccessibleActionInterface::increaseAction()
+                                    : QAccessibleActionInterface::decreaseAction();
+    QVERIFY(actions->actionNames().contains(action));
+
+    // First by the key, then the same from the same text by the action.
+    retype(field, text);
+    QSignalSpy keyChanges(field, &QLineEdit::textChanged);
+    QTest::keyClick(field, increase ? Qt::Key_Up : Qt::Key_Down);
+    const QString byKey = field->text();
+    QCOMPARE(keyChanges.count(), byKey == text ? 0 : 1);
+
+    retype(field, text);
+    QSignalSpy actionChanges(field, &QLineEdit::textChanged);
+    actions->doAction(action);
+    QCOMPARE(field->text(), byKey);
+    QCOMPARE(actionChanges.count(), byKey == text ? 0 : 1);
+}
+
+void tst_WindowAccessible::settingTheValueClampsIt()
+{
+    POND_FIND(QLineEdit, seRank, *form, "seRank");
+    POND_FIND(QLineEdit, edNewProc, *form, "edNewProc");
+    QAccessibleValueInterface *range =
+        QAccessible::queryAccessibleInterface(seRank)->valueInterface();
+    QVERIFY(range);
+    QSignalSpy changes(seRank, &QLineEdit::textChanged);
+    range->setCurrentValue(150);
+    QCOMPARE(seRank->text(), QStringLiteral("99"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(edNewProc->text(), QStringLiteral("99")); // recalculated: nothing earned, echoed
+    range->setCurrentValue(-3);
+    QCOMPARE(seRank->text(), QStringLiteral("0"));
+}
+
+void tst_WindowAccessible::nothingClaimsToControlTheWindow()
+{
+    for (const char *name : {"seRank", "seGoods", "BitBtn1"}) {
+        auto *control = form->findChild<QWidget *>(QLatin1StringView(name));
+        QVERIFY2(control, name);
+        const auto relations =
+            QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Controlled);
+        for (const auto &[other, relation] : relations)
+            QVERIFY2(other->object() != form.get(), name);
+    }
+}
+
+POND_TEST_MAIN(tst_WindowAccessible)
+#include "tst_WindowAccessible.moc"

@@ -1,0 +1,145 @@
+// Every rank name shows in full, in the list and in the resulting rank, at the scale the test
+// runs at: ctest runs it at 100 %, 125 %, 150 % and 200 % through QT_SCALE_FACTOR. A name is
+// measured in the face it is actually drawn in, against the room the style leaves for it.
+
+#include "CalculatorStyle.h"
+#include "Main.h"
+#include "RatingTables.h"
+#include "WindowTest.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+#include <memory>
+
+class tst_WindowScale : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QComboBox *cbRank = nullptr;
+    QLineEdit *edNewRank = nullptr;
+
+    // Picks a rank with the keyboard. The starting ware earns nothing, so the resulting rank
+    // is the one picked.
+    void pickRank(int index)
+    {
+        cbRank->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(cbRank, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(cbRank, Qt::Key_Down);
+    }
+
+    static void rankRows()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        for (int i = 0; i < int(std::size(rating::RankNames)); ++i) {
+            const auto name = rating::RankNames[std::size_t(i)];
+            const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+            QTest::newRow(qPrintable(text)) << i << text;
+        }
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { form.reset(); }
+
+    void rankNameFitsTheList_data() { rankRows(); }
+    void rankNameFitsTheList();
+    void rankNameFitsTheResult_data() { rankRows(); }
+    void rankNameFitsTheResult();
+};
+
+void tst_WindowScale::initTestCase()
+{
+    qInfo("scale %s", qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))));
+}
+
+void tst_WindowScale::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    cbRank = form->findChild<QComboBox *>(QStringLiteral("cbRank"));
+    edNewRank = form->findChild<QLineEdit *>(QStringLiteral("edNewRank"));
+    QVERIFY2(cbRank && edNewRank, "cbRank and edNewRank must exist");
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QCOMPARE(form->devicePixelRatioF(), scale);
+}
+
+void tst_WindowScale::rankNameFitsTheList()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+
+    pickRank(index);
+    QCOMPARE(cbRank->currentText(), name);
+    QCOMPARE(cbRank->size(), QSize(145, 21));
+
+    QStyleOptionComboBox option;
+    option.initFrom(cbRank);
+    option.editable = false;
+    const QRect room = cbRank->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, cbRank);
+    const QRect button = cbRank->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxArrow, cbRank);
+    QVERIFY2(room.right() < button.left(), "the text runs under the drop button");
+
+    const TCalculatorStyle::TFittedText shown =
+        TCalculatorStyle::FitText(cbRank->font(), name, room.width());
+    QCOMPARE(shown.text, name); // in full, not elided
+    // The face asked for is the face drawn: no fallback with other metrics stands in.
+    QCOMPARE(QFontInfo(shown.font).family(), shown.font.families().first());
+    const QFontMetricsF metrics(shown.font);
+    const qreal width =
+        std::max(metrics.horizontalAdvance(name), metrics.boundingRect(name).right());
+    QVERIFY2(width <= room.width(), qPrintable(QStringLiteral("%1 px in %2, %3 px of room")
+                                                   .arg(width)
+                                                   .arg(QFontInfo(shown.font).family())
+                                                   .arg(room.width())));
+    // The window's own face wherever it fits; a tooltip only for a name cut short.
+    if (QFontMetricsF(cbRank->font()).horizontalAdvance(name) <= room.width())
+        QCOMPARE(shown.font, cbRank->font());
+    QCOMPARE(cbRank->toolTip(), QString());
+}
+
+void tst_WindowScale::rankNameFitsTheResult()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+
+    pickRank(index);
+    QCOMPARE(edNewRank->text(), name);
+    QCOMPARE(edNewRank->size(), QSize(144, 21));
+
+    // What QLineEdit::initStyleOption gives a framed read-only field.
+    QStyleOptionFrame option;
+    option.initFrom(edNewRank);
+    option.lineWidth =
+        edNewRank->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edNewRank);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QRect contents =
+        edNewRank->style()->subElementRect(QStyle::SE_LineEditContents, &option, edNewRank);
+    // QLineEdit keeps 2 px clear on either side of its text.
+    const QRect room = contents.marginsRemoved(edNewRank->textMargins()).adjusted(2, 0, -2, 0);
+
+    const QFontMetricsF metrics(edNewRank->font());
+    const qreal width =
+        std::max(metrics.horizontalAdvance(name), metrics.boundingRect(name).right());
+    QVERIFY2(width <= room.width(),
+             qPrintable(QStringLiteral("%1 px in %2 px of room").arg(width).arg(room.width())));
+    // The field agrees: its beginning and its end are both in view.
+    const int middle = edNewRank->height() / 2;
+    QCOMPARE(edNewRank->cursorPositionAt(QPoint(room.left(), middle)), 0);
+    QCOMPARE(edNewRank->cursorPositionAt(QPoint(room.right(), middle)), name.size());
+}
+
+POND_TEST_MAIN(tst_WindowScale)
+#include "tst_WindowScale.moc"
