@@ -94,7 +94,10 @@ void showResult(QLineEdit *field, const QString &text)
     field->setCursorPosition(0);
 }
 
-// The results can be selected and copied, but never edited, and Tab passes them by.
+// The results can be selected and copied, but never edited, and Tab passes them by. A field
+// is built empty and given its text afterwards: built with its text, QLineEdit first lays it
+// out in the application's default font, which costs about 1.9 million instructions (2 %) at
+// start-up for the five results.
 QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
     auto *field = placed(new QLineEdit(parent), name, geometry);

@@ -54,6 +54,7 @@ private slots:
     void rankNameFitsTheList();
     void rankNameFitsTheResult_data() { rankRows(); }
     void rankNameFitsTheResult();
+    void nameCutShortIsWholeInTheTooltip();
 };
 
 void tst_WindowScale::initTestCase()
@@ -139,6 +140,31 @@ void tst_WindowScale::rankNameFitsTheResult()
     const int middle = edNewRank->height() / 2;
     QCOMPARE(edNewRank->cursorPositionAt(QPoint(room.left(), middle)), 0);
     QCOMPARE(edNewRank->cursorPositionAt(QPoint(room.right(), middle)), name.size());
+}
+
+// Where even the narrow face is too wide, as in a larger font, the list shows the name cut
+// short with "…" and its tooltip carries it whole.
+void tst_WindowScale::nameCutShortIsWholeInTheTooltip()
+{
+    QFont large = cbRank->font();
+    large.setPixelSize(22);
+    cbRank->setFont(large);
+
+    pickRank(18);
+    QCOMPARE(cbRank->currentText(), QStringLiteral("Professional Entrepreneur"));
+    QStyleOptionComboBox option;
+    option.initFrom(cbRank);
+    option.editable = false;
+    const QRect room = cbRank->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, cbRank);
+    const QString shown =
+        TCalculatorStyle::FitText(cbRank->font(), cbRank->currentText(), room.width()).text;
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QCOMPARE(cbRank->toolTip(), QStringLiteral("Professional Entrepreneur"));
+
+    pickRank(3);
+    QCOMPARE(cbRank->currentText(), QStringLiteral("Trader"));
+    QCOMPARE(cbRank->toolTip(), QString());
 }
 
 POND_TEST_MAIN(tst_WindowScale)
