@@ -1,9 +1,13 @@
 #include "CalculatorStyle.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
@@ -83,6 +87,21 @@ QRect TCalculatorStyle::subControlRect(ComplexControl control, const QStyleOptio
                 : QRect(QPoint(frame.left() + ListBevel + ListTextIndent, frame.top() + ListBevel),
                         QPoint(buttonLeft - 2, frame.bottom() - ListBevel));
         return visualRect(option->direction, frame, area);
+    }
+    if (control == CC_ComboBox && subControl == SC_ComboBoxListBoxPopup) {
+        // As wide as its longest item and its scroll bar need, like Fusion's menu-like popup;
+        // measured only when the list opens.
+        QRect popup = QProxyStyle::subControlRect(control, option, subControl, widget);
+        if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            const QAbstractItemView *view = combo->view();
+            // The view sits in a framed container of the combo's own.
+            const auto *container = qobject_cast<const QFrame *>(view->parentWidget());
+            const int frames = 2 * (view->frameWidth() + (container ? container->frameWidth() : 0));
+            const int needed =
+                view->sizeHintForColumn(0) + frames + view->verticalScrollBar()->sizeHint().width();
+            popup.setWidth(std::max(popup.width(), needed));
+        }
+        return popup;
     }
     return QProxyStyle::subControlRect(control, option, subControl, widget);
 }

@@ -7,6 +7,7 @@
 #include "RatingTables.h"
 #include "WindowTest.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -54,6 +55,7 @@ private slots:
     void rankNameFitsTheList();
     void rankNameFitsTheResult_data() { rankRows(); }
     void rankNameFitsTheResult();
+    void openListShowsEveryNameInFull();
     void nameCutShortIsWholeInTheTooltip();
 };
 
@@ -140,6 +142,26 @@ void tst_WindowScale::rankNameFitsTheResult()
     const int middle = edNewRank->height() / 2;
     QCOMPARE(edNewRank->cursorPositionAt(QPoint(room.left(), middle)), 0);
     QCOMPARE(edNewRank->cursorPositionAt(QPoint(room.right(), middle)), name.size());
+}
+
+// The open list, wider than the closed one where a name needs it, has room for every row's
+// item as its delegate lays it out, so no name is elided there either.
+void tst_WindowScale::openListShowsEveryNameInFull()
+{
+    cbRank->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(cbRank, Qt::Key_F4);
+    QAbstractItemView *view = cbRank->view();
+    QTRY_VERIFY(view->isVisible());
+    const int room = view->viewport()->width();
+    const QFontMetricsF metrics(view->font());
+    for (int i = 0; i < cbRank->count(); ++i) {
+        const QModelIndex item = cbRank->model()->index(i, 0);
+        QVERIFY2(view->sizeHintForIndex(item).width() <= room,
+                 qPrintable(cbRank->itemText(i) + " needs more than " + QString::number(room)));
+        QVERIFY(metrics.horizontalAdvance(cbRank->itemText(i)) < room);
+    }
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
 }
 
 // Where even the narrow face is too wide, as in a larger font, the list shows the name cut
