@@ -6,7 +6,8 @@
 // Fusion, with drop-down lists that open as a scrolling list of a limited number of rows
 // rather than as a menu of every item: thirty ranks would otherwise cover the screen. A list
 // keeps a drop button as narrow as the designed one and shows its current item in full: in
-// the list's own face when it fits, else in the narrow face of the same family.
+// the list's own face when it fits, else in the narrow face of the same family. An open list
+// is as wide as its longest item needs.
 class TCalculatorStyle : public QProxyStyle
 {
     Q_OBJECT
