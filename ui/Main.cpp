@@ -87,10 +87,12 @@ TSpinEdit *makeSpin(QWidget *parent, const char *name, const QRect &geometry, in
 }
 
 // A result longer than its field shows its beginning, as a field set from outside should;
-// only a field the user types in follows the caret to the end.
+// only a field the user types in follows the caret to the end. An unchanged text is not set
+// again: QLineEdit would announce it to a screen reader as deleted and inserted anew.
 void showResult(QLineEdit *field, const QString &text)
 {
-    field->setText(text);
+    if (field->text() != text)
+        field->setText(text);
     field->setCursorPosition(0);
 }
 

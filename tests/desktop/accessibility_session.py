@@ -106,9 +106,11 @@ print("ok: every button is named and nothing claims to control the window")
 
 # Starting with a ware the race does not reward, the resulting progress echoes the field; a
 # quarter of "Salesman" is half a point, shown as 1.
-changed = []
+changed, valued = [], []
 pyatspi.Registry.registerEventListener(
     lambda event: changed.append(event.source.name), "object:text-changed")
+pyatspi.Registry.registerEventListener(
+    lambda event: valued.append(event.source.name), "object:property-change:accessible-value")
 before = [text_of(r) for r in results]
 if before != ["0", "0", "Salesman", "0", "0"]:
     fail(f"the results read {before} at start-up")
@@ -122,7 +124,12 @@ action(count, "Decrease")  # at the minimum already: nothing changes
 action(count, "Increase")
 if not pump(5, lambda: count.queryValue().currentValue == 2):
     fail(f"decrease then increase left the count at {count.queryValue().currentValue}")
-print("ok: increase and decrease step the spin boxes, and the results follow")
+pump(0.5)
+if (valued.count(progress.name), valued.count(count.name)) != (2, 1):
+    fail(f"expected one value change per step, and none at the minimum: {valued}")
+if results[1].name in changed:
+    fail(f"{results[1].name!r} announced a change of a text that stayed {text_of(results[1])!r}")
+print("ok: increase and decrease step the spin boxes, one change each, and the results follow")
 
 progress.queryValue().currentValue = 25
 if not pump(5, lambda: results[0].name in changed and text_of(results[0]) == "1"):

@@ -15,14 +15,9 @@ for python in python3 /usr/bin/python3; do
     python=
 done
 [ -n "$python" ] || fail "python3-pyatspi is not installed"
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || fail "at-spi2-core is not installed"
 
 if [ -z "${POND_INSIDE_X:-}" ]; then
-    for tool in xvfb-run dbus-run-session; do
+    for tool in xvfb-run dbus-run-session dbus-send; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
     POND_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" \
@@ -33,10 +28,12 @@ export LC_ALL=C.UTF-8
 # Qt's bridge connects only when assistive technology is running; there is none to ask here.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-"$launcher" --launch-immediately 2>/dev/null &
-bus=$!
+# Asking for the accessibility bus starts it (at-spi2-core's D-Bus service), and the program
+# starts only once it answers, so the program's bridge finds it.
+dbus-send --session --print-reply --reply-timeout=20000 --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null || fail "the accessibility bus did not start"
 "$program" &
 pid=$!
-trap 'kill "$pid" "$bus" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 timeout 60 "$python" "$here/accessibility_session.py"

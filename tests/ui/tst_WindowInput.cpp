@@ -350,14 +350,15 @@ void tst_WindowInput::comingBackResumesAtTheRepeatPace()
     QTest::qWait(600);
     QCOMPARE(seGoods->text(), QStringLiteral("1"));
 
-    // Back on the button the repeat goes on 100 ms later, not after another 400 ms; timers
-    // come late on a busy machine but never early, so 400 ms or more means a restarted delay.
+    // Back on the button the repeat goes on 100 ms later, not after another 400 ms. Timers
+    // come late on a busy machine, and early by at most 5 %, so 380 ms or more means a
+    // restarted delay.
     QElapsedTimer back;
     QTest::mouseMove(up, up->rect().center());
     back.start();
     QTRY_VERIFY_WITH_TIMEOUT(seGoods->text() != QStringLiteral("1"), 2000);
     const qint64 waited = back.elapsed();
-    QVERIFY2(waited < 400, qPrintable(QString::number(waited) + " ms to the first step"));
+    QVERIFY2(waited < 380, qPrintable(QString::number(waited) + " ms to the first step"));
     QTest::mouseRelease(up, Qt::LeftButton);
     QCOMPARE(results(), expectedResults());
 
@@ -367,7 +368,7 @@ void tst_WindowInput::comingBackResumesAtTheRepeatPace()
     QTest::mousePress(up, Qt::LeftButton);
     pressed.start();
     QTRY_VERIFY_WITH_TIMEOUT(seGoods->text() != before, 2000);
-    QVERIFY2(pressed.elapsed() >= 400,
+    QVERIFY2(pressed.elapsed() >= 380,
              qPrintable(QString::number(pressed.elapsed()) + " ms to the first repeat"));
     QTest::mouseRelease(up, Qt::LeftButton, {}, off);
 }
