@@ -86,7 +86,7 @@ void TSpinEditAccessible::setCurrentValue(const QVariant &value)
 {
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
-    if (isNumber && field()->isEnabled())
+    if (isNumber && !std::isnan(number) && field()->isEnabled())
         field()->setValue(std::llround(std::clamp(number, -1e18, 1e18)));
 }
 
