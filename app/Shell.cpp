@@ -1,6 +1,7 @@
 #include "Shell.h"
 
 #include "CalculatorStyle.h"
+#include "PngResource.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,5 +16,5 @@ void ConfigureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("pondrel"));
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
     QApplication::setStyle(new TCalculatorStyle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Pondrel.png")));
+    QApplication::setWindowIcon(QIcon(pngResource(QStringLiteral(":/Pondrel.png"))));
 }

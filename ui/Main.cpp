@@ -1,17 +1,18 @@
 #include "Main.h"
 
 #include "Panel.h"
+#include "PngResource.h"
 #include "Rating.h"
 #include "SpinEdit.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QtMath>
 
 namespace
 {
@@ -34,19 +35,19 @@ QFont designedFont()
     return font;
 }
 
-// Qt's own close glyph from its built-in images. Asking the style for it would first search
-// the desktop's icon theme, which takes longer than building the whole window.
-QIcon closeGlyph(const QStyle *style)
+// Qt's own close glyph from its built-in images, in the one size the button draws at this
+// screen's pixel ratio. Asking the style would first search the desktop's icon theme, which
+// takes longer than building the whole window; reading all three sizes decoded two images that
+// a 16 px button never draws.
+QIcon closeGlyph(const QWidget *button)
 {
-    QIcon glyph;
-    for (const int size : {16, 32, 128}) {
-        const QString file =
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
-                .arg(size);
-        if (QFile::exists(file))
-            glyph.addFile(file, QSize(size, size));
-    }
-    return glyph.isNull() ? style->standardIcon(QStyle::SP_DialogCloseButton) : glyph;
+    const int wanted = qCeil(16 * button->devicePixelRatioF());
+    const int size = wanted <= 16 ? 16 : wanted <= 32 ? 32 : 128;
+    const QPixmap glyph = pngResource(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+            .arg(size));
+    return glyph.isNull() ? button->style()->standardIcon(QStyle::SP_DialogCloseButton)
+                          : QIcon(glyph);
 }
 
 // The model's texts are UTF-8.
@@ -157,8 +158,9 @@ TForm1::TForm1(QWidget *parent)
     makeLabel(Panel2, "Label12", {351, 9}, QStringLiteral("="));
     makeLabel(Panel2, "Label9", {434, 9}, points, edNewRating);
 
-    BitBtn1 = placed(new QPushButton(closeGlyph(style()), QStringLiteral("В&ыход"), Panel3),
-                     "BitBtn1", {190, 4, 75, 25});
+    BitBtn1 =
+        placed(new QPushButton(QStringLiteral("В&ыход"), Panel3), "BitBtn1", {190, 4, 75, 25});
+    BitBtn1->setIcon(closeGlyph(BitBtn1));
     // In a plain window autoDefault makes no button the default; it only lets Enter press
     // the button while it has the focus.
     BitBtn1->setAutoDefault(true);
