@@ -1,6 +1,7 @@
 #include "Shell.h"
 
 #include "CalculatorStyle.h"
+#include "DesignedFont.h"
 #include "PngResource.h"
 
 #include <QApplication>
@@ -16,5 +17,6 @@ void ConfigureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("pondrel"));
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
     QApplication::setStyle(new TCalculatorStyle);
+    QApplication::setFont(designedFont());
     QApplication::setWindowIcon(QIcon(pngResource(QStringLiteral(":/Pondrel.png"))));
 }

@@ -1,12 +1,12 @@
 #include "Main.h"
 
+#include "DesignedFont.h"
 #include "Panel.h"
 #include "PngResource.h"
 #include "Rating.h"
 #include "SpinEdit.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,24 +16,6 @@
 
 namespace
 {
-
-// The layout is designed in pixels for an 11 px sans at 96 dpi; high-DPI scaling scales it
-// whole. The fallbacks share the metrics of the designed font closely enough that no caption
-// runs into the control beside it. Only installed families are asked for: a missing one sends
-// the font matcher on a costly search for substitutes.
-QFont designedFont()
-{
-    const QStringList installed = QFontDatabase::families();
-    QStringList families;
-    for (const char *family : {"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}) {
-        if (installed.contains(QLatin1StringView(family)))
-            families << QLatin1StringView(family);
-    }
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(11);
-    return font;
-}
 
 // Qt's own close glyph from its built-in images, in the one size the button draws at this
 // screen's pixel ratio. Asking the style would first search the desktop's icon theme, which
