@@ -2,6 +2,8 @@
 
 #include "Accessibility.h"
 #include "CalculatorStyle.h"
+#include "DesignedFont.h"
+#include "PngResource.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -42,7 +44,8 @@ void ConfigureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("pondrel"));
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
     QApplication::setStyle(new TCalculatorStyle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Pondrel.png")));
+    QApplication::setFont(designedFont());
+    QApplication::setWindowIcon(QIcon(pngResource(QStringLiteral(":/Pondrel.png"))));
     loadToolkitTranslation();
     InstallAccessibleInterfaces();
 }

@@ -1,5 +1,9 @@
-// The cost of one input change in the window, from the key event to the five refreshed result
-// fields, on the offscreen platform.
+// The cost of one keystroke in the window, from the key event to the five refreshed result
+// fields, on the offscreen platform; the "/repainted" variants go on until the changed fields
+// are painted into the window's backing store, which is most of what a keystroke costs.
+//
+// Every case alternates between two inputs whose results differ, so each key really rewrites
+// what the user sees: a rewarded ware, a count that moves the rating.
 
 #include "Main.h"
 #include "Shell.h"
@@ -16,55 +20,115 @@ namespace
 
 TForm1 *form = nullptr;
 
-QLineEdit *field(const char *name)
+template <typename Widget = QLineEdit> Widget *control(const char *name)
 {
-    return form->findChild<QLineEdit *>(QLatin1StringView(name));
+    return form->findChild<Widget *>(QLatin1StringView(name));
 }
 
-// Up and Down in the count field: each press is a change of its text and one recalculation.
+// Counts the paint events one widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    long long count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Settles everything earlier cases left behind, then sets the inputs a case starts from.
+void startFrom(int rank, const char *proc, int ware, const char *count, int race)
+{
+    control<QComboBox>("cbRank")->setCurrentIndex(rank);
+    control("seRank")->setText(QLatin1StringView(proc));
+    control<QComboBox>("cbGoods")->setCurrentIndex(ware);
+    control("seGoods")->setText(QLatin1StringView(count));
+    control<QComboBox>("cbRace")->setCurrentIndex(race);
+    QApplication::processEvents();
+}
+
+// The window's pending paint, as the event loop would run it after the key.
+void repaintChangedFields()
+{
+    QApplication::sendPostedEvents(form, QEvent::UpdateRequest);
+}
+
+// Runs one keystroke per iteration: key(true) and key(false) alternate, each changing the
+// results. Checks once that the results change, and that the repaint really paints them.
+template <typename Key> void measureKeystrokes(benchmark::State &state, Key key)
+{
+    const bool repaint = state.range(0) != 0;
+    QLineEdit *newRating = control("edNewRating");
+    PaintCounter painted(newRating);
+    repaintChangedFields();
+
+    const QString before = newRating->text();
+    key(true);
+    key(false);
+    if (newRating->text() != before) {
+        state.SkipWithError("the keys do not return to the starting inputs");
+        return;
+    }
+    key(true);
+    if (newRating->text() == before) {
+        state.SkipWithError("the key changes nothing the user sees");
+        return;
+    }
+    key(false);
+    repaintChangedFields();
+    const long long paintsBefore = painted.count;
+
+    bool forth = true;
+    for (auto _ : state) {
+        key(forth);
+        forth = !forth;
+        if (repaint)
+            repaintChangedFields();
+    }
+    if (repaint && painted.count - paintsBefore < state.iterations())
+        state.SkipWithError("the changed result fields were not repainted");
+}
+
+// Up and Down in the count of 5MW Shields sold to Argon: 600 points a unit.
 void BM_StepCountByKey(benchmark::State &state)
 {
-    QLineEdit *count = field("seGoods");
-    QLineEdit *newRating = field("edNewRating");
+    startFrom(10, "40", 1, "7000", 0);
+    QLineEdit *count = control("seGoods");
     count->setFocus();
-    count->setText(QStringLiteral("7000"));
-    bool up = true;
-    for (auto _ : state) {
-        QTest::keyClick(count, up ? Qt::Key_Up : Qt::Key_Down);
-        up = !up;
-        benchmark::DoNotOptimize(newRating->text().size());
-    }
+    measureKeystrokes(
+        state, [count](bool forth) { QTest::keyClick(count, forth ? Qt::Key_Up : Qt::Key_Down); });
 }
 
-// A typed digit and its Backspace: two changes per iteration.
+// A typed digit and its Backspace in the count of GIRE sold to Teladi: 12 units, then 125.
 void BM_TypeDigitAndErase(benchmark::State &state)
 {
-    QLineEdit *count = field("seGoods");
+    startFrom(3, "45", 6, "12", 4);
+    QLineEdit *count = control("seGoods");
     count->setFocus();
-    count->setText(QStringLiteral("12"));
     count->end(false);
-    for (auto _ : state) {
-        QTest::keyClick(count, Qt::Key_5);
-        QTest::keyClick(count, Qt::Key_Backspace);
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
+    measureKeystrokes(state, [count](bool forth) {
+        QTest::keyClick(count, forth ? Qt::Key_5 : Qt::Key_Backspace);
+    });
 }
 
-// Down and Up in the ware list.
+// Down and Up in the ware list between GIRE and APAC, both rewarded by Teladi.
 void BM_PickWareByKey(benchmark::State &state)
 {
-    auto *wares = form->findChild<QComboBox *>(QStringLiteral("cbGoods"));
+    startFrom(3, "45", 6, "10", 4);
+    auto *wares = control<QComboBox>("cbGoods");
     wares->setFocus();
-    bool down = true;
-    for (auto _ : state) {
-        QTest::keyClick(wares, down ? Qt::Key_Down : Qt::Key_Up);
-        down = !down;
-    }
+    measureKeystrokes(
+        state, [wares](bool forth) { QTest::keyClick(wares, forth ? Qt::Key_Down : Qt::Key_Up); });
 }
 
-BENCHMARK(BM_StepCountByKey);
-BENCHMARK(BM_TypeDigitAndErase);
-BENCHMARK(BM_PickWareByKey);
+BENCHMARK(BM_StepCountByKey)->ArgName("repainted")->Arg(0)->Arg(1);
+BENCHMARK(BM_TypeDigitAndErase)->ArgName("repainted")->Arg(0)->Arg(1);
+BENCHMARK(BM_PickWareByKey)->ArgName("repainted")->Arg(0)->Arg(1);
 
 } // namespace
 

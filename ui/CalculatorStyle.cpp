@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
@@ -43,6 +45,17 @@ qreal inkWidth(const QFont &font, const QString &text)
     // The last glyph may reach past its advance; neither may cross the edge.
     const QFontMetricsF metrics(font);
     return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
+}
+
+// A copy of a drawing lands on the same device pixels only where the painter maps the
+// widget's pixels onto whole device pixels.
+bool copiesExactly(const QPainter &painter)
+{
+    const QTransform &transform = painter.deviceTransform();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    return transform.type() <= QTransform::TxScale && transform.m11() == ratio &&
+           transform.m22() == ratio && ratio == qRound(ratio) &&
+           transform.dx() == qRound(transform.dx()) && transform.dy() == qRound(transform.dy());
 }
 
 } // namespace
@@ -122,4 +135,39 @@ void TCalculatorStyle::drawControl(ControlElement element, const QStyleOption *o
     drawItemText(painter, field, visualAlignment(list->direction, list->textAlignment),
                  list->palette, list->state & State_Enabled, fitted.text);
     painter->restore();
+}
+
+void TCalculatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                     QPainter *painter, const QWidget *widget) const
+{
+    // Fusion fills and strokes a text field's rounded frame with antialiasing, which is most of
+    // what repainting a changed result costs. Each look (size, state, colours, pixel ratio) is
+    // drawn once into a pixmap and copied from then on.
+    if (element != PE_PanelLineEdit || !qstyleoption_cast<const QStyleOptionFrame *>(option) ||
+        !copiesExactly(*painter)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QSize size = option->rect.size();
+    const QString key = QStringLiteral("pondrel-field-%1x%2-%3-%4-%5")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(uint(option->state))
+                            .arg(option->palette.cacheKey())
+                            .arg(ratio);
+    QPixmap frame;
+    if (!QPixmapCache::find(key, &frame)) {
+        frame = QPixmap(size * ratio);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter framePainter(&frame);
+        const auto *fieldOption = static_cast<const QStyleOptionFrame *>(option);
+        QStyleOptionFrame atOrigin = *fieldOption;
+        atOrigin.rect = QRect(QPoint(0, 0), size);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &framePainter, widget);
+        framePainter.end();
+        QPixmapCache::insert(key, frame);
+    }
+    painter->drawPixmap(option->rect.topLeft(), frame);
 }

@@ -7,7 +7,8 @@
 // rather than as a menu of every item: thirty ranks would otherwise cover the screen. A list
 // keeps a drop button as narrow as the designed one and shows its current item in full: in
 // the list's own face when it fits, else in the narrow face of the same family. An open list
-// is as wide as its longest item needs.
+// is as wide as its longest item needs. A text field's frame is drawn once per look and then
+// copied.
 class TCalculatorStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -35,4 +36,6 @@ public:
                          SubControl subControl, const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
 };

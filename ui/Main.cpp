@@ -1,54 +1,37 @@
 #include "Main.h"
 
 #include "CalculatorStyle.h"
+#include "DesignedFont.h"
 #include "Panel.h"
+#include "PngResource.h"
 #include "Rating.h"
 #include "SpinEdit.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QtMath>
 
 namespace
 {
 
-// The layout is designed in pixels for an 11 px sans at 96 dpi; high-DPI scaling scales it
-// whole. The fallbacks share the metrics of the designed font closely enough that no caption
-// runs into the control beside it. Only installed families are asked for: a missing one sends
-// the font matcher on a costly search for substitutes.
-QFont designedFont()
+// Qt's own close glyph from its built-in images, in the one size the button draws at this
+// screen's pixel ratio. Asking the style would first search the desktop's icon theme, which
+// takes longer than building the whole window; reading all three sizes decoded two images that
+// a 16 px button never draws.
+QIcon closeGlyph(const QWidget *button)
 {
-    const QStringList installed = QFontDatabase::families();
-    QStringList families;
-    for (const char *family : {"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}) {
-        if (installed.contains(QLatin1StringView(family)))
-            families << QLatin1StringView(family);
-    }
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(11);
-    return font;
-}
-
-// Qt's own close glyph from its built-in images. Asking the style for it would first search
-// the desktop's icon theme, which takes longer than building the whole window.
-QIcon closeGlyph(const QStyle *style)
-{
-    QIcon glyph;
-    for (const int size : {16, 32, 128}) {
-        const QString file =
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
-                .arg(size);
-        if (QFile::exists(file))
-            glyph.addFile(file, QSize(size, size));
-    }
-    return glyph.isNull() ? style->standardIcon(QStyle::SP_DialogCloseButton) : glyph;
+    const int wanted = qCeil(16 * button->devicePixelRatioF());
+    const int size = wanted <= 16 ? 16 : wanted <= 32 ? 32 : 128;
+    const QPixmap glyph = pngResource(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+            .arg(size));
+    return glyph.isNull() ? button->style()->standardIcon(QStyle::SP_DialogCloseButton)
+                          : QIcon(glyph);
 }
 
 // The model's texts are UTF-8.
@@ -96,10 +79,8 @@ void showResult(QLineEdit *field, const QString &text)
     field->setCursorPosition(0);
 }
 
-// The results can be selected and copied, but never edited, and Tab passes them by. A field
-// is built empty and given its text afterwards: built with its text, QLineEdit first lays it
-// out in the application's default font, which costs about 1.9 million instructions (2 %) at
-// start-up for the five results.
+// The results can be selected and copied, but never edited, and Tab passes them by. Each is
+// given its first text the way every later one arrives, showing its beginning.
 QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
     auto *field = placed(new QLineEdit(parent), name, geometry);
@@ -173,8 +154,9 @@ TForm1::TForm1(QWidget *parent)
     makeLabel(Panel2, "Label12", {351, 9}, QStringLiteral("="));
     makeLabel(Panel2, "Label9", {434, 9}, points, edNewRating);
 
-    BitBtn1 = placed(new QPushButton(closeGlyph(style()), QStringLiteral("В&ыход"), Panel3),
-                     "BitBtn1", {190, 4, 75, 25});
+    BitBtn1 =
+        placed(new QPushButton(QStringLiteral("В&ыход"), Panel3), "BitBtn1", {190, 4, 75, 25});
+    BitBtn1->setIcon(closeGlyph(BitBtn1));
     // In a plain window autoDefault makes no button the default; it only lets Enter press
     // the button while it has the focus.
     BitBtn1->setAutoDefault(true);

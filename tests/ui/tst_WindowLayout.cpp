@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QToolButton>
 
 #include <memory>
@@ -53,6 +54,8 @@ private slots:
     void leaving_data();
     void leaving();
     void applicationIdentity();
+    void textFieldsLookAsTheStyleDrawsThem_data();
+    void textFieldsLookAsTheStyleDrawsThem();
 };
 
 void tst_WindowLayout::controlGeometry_data()
@@ -406,6 +409,44 @@ void tst_WindowLayout::applicationIdentity()
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
     QCOMPARE(w.windowIcon().cacheKey(), icon.cacheKey());
     QCOMPARE(w.windowTitle(), QStringLiteral("Торговый рейтинг"));
+}
+
+void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("focused");
+    for (const char *name :
+         {"seRank", "seGoods", "edOldRating", "edDelta", "edNewRank", "edNewProc", "edNewRating"}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 focused").arg(QLatin1StringView(name))))
+            << QString::fromLatin1(name) << true;
+    }
+}
+
+// The window copies each text field's frame from a drawing it made once; the copy must be
+// what Fusion itself draws, for every field and with the focus frame too.
+void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, focused);
+
+    TForm1 &w = shownForm();
+    auto *field = w.findChild<QLineEdit *>(name);
+    QVERIFY2(field, qPrintable(name + " must exist"));
+    if (focused) {
+        field->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+    }
+    // Twice: the first drawing may fill the cache, the second is copied from it.
+    field->grab();
+    const QImage copied = field->grab().toImage();
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    field->setStyle(fusion.get());
+    const QImage drawn = field->grab().toImage();
+    field->setStyle(nullptr);
+
+    QCOMPARE(copied, drawn);
 }
 
 POND_TEST_MAIN(tst_WindowLayout)
