@@ -102,6 +102,16 @@ TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank)
     return {TPlanOutcome::poReachable, static_cast<std::int32_t>(hit)};
 }
 
+std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result)
+{
+    std::int32_t shown = input.RankIndex;
+    if (result.Mode == TResultMode::rmCapped)
+        shown = TopDisplay;
+    else if (result.Mode == TResultMode::rmMoved && result.NewRankIndex > shown)
+        shown = result.NewRankIndex;
+    return shown < TopDisplay ? shown + 1 : TopDisplay;
+}
+
 TSaleSplit SplitIntoSales(std::int32_t units)
 {
     return {units / SaleLimit, units % SaleLimit};

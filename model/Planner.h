@@ -33,6 +33,11 @@ struct TUnitsPlan {
 // The indices must be in range, and targetRank in 0 to TopDisplay.
 TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank);
 
+// The target of "how many more?": the rank above the one the result shows, and at least above
+// the input's own rank (a negative count can show a lower one); the top display once the result
+// shows the top rank or is capped.
+std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result);
+
 // A count split into sales the count field can take: full sales of SaleLimit, then the rest.
 struct TSaleSplit {
     std::int32_t FullSales = 0;

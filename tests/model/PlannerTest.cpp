@@ -200,3 +200,38 @@ TEST(TargetName, RanksAndTheTopDisplay)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(NextTarget, TheRankAboveTheShownOne)
+{
+    struct Case {
+        const char *name;
+        TRatingInput input;
+        std::int32_t target;
+    };
+    constexpr Case cases[] = {
+        {"above the rank the sale moves to",
+         {Salesman, 0, Shield5MW, 1, Argon},
+         ProfessionalPrivateer},
+        {"above the input's rank when nothing is earned",
+         {Trader, 50, Shield1MW, 1, Argon},
+         Trader + 1},
+        {"a negative count shows a lower rank: still above the input's",
+         {Privateer, 0, Shield5MW, -1, Argon},
+         AdvancedPrivateer},
+        {"the top rank's next is the top display",
+         {ShippingTycoon, 0, GIRE, 44787, Teladi},
+         TopDisplay},
+        {"the top display stays the target once capped",
+         {PanGalacticTycoon, 99, GHEPT, 5, Argon},
+         TopDisplay},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        EXPECT_EQ(NextTarget(tc.input, ComputeRating(tc.input)), tc.target);
+    }
+}
+
+} // namespace
