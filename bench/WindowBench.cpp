@@ -2,6 +2,7 @@
 // fields, on the offscreen platform.
 
 #include "Main.h"
+#include "NextRankHint.h"
 #include "Shell.h"
 
 #include <QApplication>
@@ -62,9 +63,36 @@ void BM_PickWareByKey(benchmark::State &state)
     }
 }
 
+// The new-rank field's hint as each recalculation refreshes it: the planner's answer, its text,
+// the tooltip and the accessible description. Inputs on the far side of one sale, so the
+// planner works hardest.
+void BM_RefreshNextRankHint(benchmark::State &state)
+{
+    QLineEdit *newRank = field("edNewRank");
+    const rating::TRatingInput input{28, 0, 6, 7000, 4};
+    const rating::TRatingResult result = rating::ComputeRating(input);
+    for (auto _ : state) {
+        const QString hint = QString::fromStdString(NextRankHint(input, result));
+        newRank->setToolTip(hint);
+        newRank->setAccessibleDescription(hint);
+    }
+}
+
+// What working the hint out only when the tooltip is asked for would cost each time: the same
+// answer and text, without storing them in the field.
+void BM_NextRankHintOnDemand(benchmark::State &state)
+{
+    const rating::TRatingInput input{28, 0, 6, 7000, 4};
+    const rating::TRatingResult result = rating::ComputeRating(input);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QString::fromStdString(NextRankHint(input, result)));
+}
+
 BENCHMARK(BM_StepCountByKey);
 BENCHMARK(BM_TypeDigitAndErase);
 BENCHMARK(BM_PickWareByKey);
+BENCHMARK(BM_RefreshNextRankHint);
+BENCHMARK(BM_NextRankHintOnDemand);
 
 } // namespace
 
