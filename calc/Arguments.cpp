@@ -57,8 +57,11 @@ Exit status:
 
 Examples:
   pondrel-calc Salesman 0 "5MW Shield" 1 Argon
+
   pondrel-calc --next "adv priv" 50 gire 14 teladi
+
   pondrel-calc --json --to "pan gal" "shipping tycoon" 0 GIRE Teladi
+
   pondrel-calc --table --csv
 )";
 
