@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 
 namespace rating
 {
@@ -45,7 +46,7 @@ std::int64_t Estimate(const TRatingInput &input, std::int32_t targetRank)
     const auto r = static_cast<std::size_t>(input.RankIndex);
     const auto w = static_cast<std::size_t>(input.WareIndex);
     const double oldRating = RankBase[r] + RankWidth[r] * input.RankProc / 100;
-    const double perUnit = WareValue[w] / (1516.0 / 15.0);
+    const double perUnit = WareValue[w] / static_cast<double>(RatingDivisor);
     const double units = std::ceil((Threshold(targetRank) - oldRating) / perUnit);
     if (!(units >= 1))
         return 1;
