@@ -40,14 +40,13 @@ double Threshold(std::int32_t targetRank)
     return RankBase[below + 1] - RankWidth[below] / 200;
 }
 
-// A count near the answer from plain double arithmetic; the search settles the exact one.
-std::int64_t Estimate(const TRatingInput &input, std::int32_t targetRank)
+// A count near the answer from the rating before the sale and the points one unit earns, both
+// as the model itself works them out; the search settles the exact count.
+std::int64_t Estimate(TRatingInput input, std::int32_t targetRank)
 {
-    const auto r = static_cast<std::size_t>(input.RankIndex);
-    const auto w = static_cast<std::size_t>(input.WareIndex);
-    const double oldRating = RankBase[r] + RankWidth[r] * input.RankProc / 100;
-    const double perUnit = WareValue[w] / static_cast<double>(RatingDivisor);
-    const double units = std::ceil((Threshold(targetRank) - oldRating) / perUnit);
+    input.WareCount = 1;
+    const TRatingResult oneUnit = ComputeRating(input);
+    const double units = std::ceil((Threshold(targetRank) - oneUnit.OldRating) / oneUnit.Delta);
     if (!(units >= 1))
         return 1;
     return units >= static_cast<double>(MaxCount) ? MaxCount : static_cast<std::int64_t>(units);
