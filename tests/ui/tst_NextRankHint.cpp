@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QToolTip>
 
 #include <memory>
