@@ -6,6 +6,7 @@
 // what the user sees: a rewarded ware, a count that moves the rating.
 
 #include "Main.h"
+#include "NextRankHint.h"
 #include "Shell.h"
 
 #include <QApplication>
@@ -126,9 +127,36 @@ void BM_PickWareByKey(benchmark::State &state)
         state, [wares](bool forth) { QTest::keyClick(wares, forth ? Qt::Key_Down : Qt::Key_Up); });
 }
 
+// The new-rank field's hint as each recalculation refreshes it: the planner's answer, its text,
+// the tooltip and the accessible description. Inputs on the far side of one sale, so the
+// planner works hardest.
+void BM_RefreshNextRankHint(benchmark::State &state)
+{
+    QLineEdit *newRank = control("edNewRank");
+    const rating::TRatingInput input{28, 0, 6, 7000, 4};
+    const rating::TRatingResult result = rating::ComputeRating(input);
+    for (auto _ : state) {
+        const QString hint = QString::fromStdString(NextRankHint(input, result));
+        newRank->setToolTip(hint);
+        newRank->setAccessibleDescription(hint);
+    }
+}
+
+// What working the hint out only when the tooltip is asked for would cost each time: the same
+// answer and text, without storing them in the field.
+void BM_NextRankHintOnDemand(benchmark::State &state)
+{
+    const rating::TRatingInput input{28, 0, 6, 7000, 4};
+    const rating::TRatingResult result = rating::ComputeRating(input);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QString::fromStdString(NextRankHint(input, result)));
+}
+
 BENCHMARK(BM_StepCountByKey)->ArgName("repainted")->Arg(0)->Arg(1);
 BENCHMARK(BM_TypeDigitAndErase)->ArgName("repainted")->Arg(0)->Arg(1);
 BENCHMARK(BM_PickWareByKey)->ArgName("repainted")->Arg(0)->Arg(1);
+BENCHMARK(BM_RefreshNextRankHint);
+BENCHMARK(BM_NextRankHintOnDemand);
 
 } // namespace
 

@@ -8,6 +8,11 @@ class QPushButton;
 class TPanel;
 class TSpinEdit;
 
+namespace rating
+{
+struct TRatingInput;
+}
+
 // The calculator's one window: rank, progress, ware, count and race on the left, and the
 // rating they give beside and below them, refreshed on every change of an input.
 class TForm1 : public QWidget
@@ -21,6 +26,7 @@ private:
     void FormCreate();
     void cbRankChange();
     void CountNewRating();
+    rating::TRatingInput currentInput() const;
     void nameForAssistiveTechnology();
     void showWholeRankName();
 

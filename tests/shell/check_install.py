@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Installs the built project into an empty prefix and checks that the program,
-its desktop entry and its icon land where freedesktop.org desktops look for them.
+its desktop entry, its icon and its AppStream metainfo land where freedesktop.org
+desktops look for them.
 
 Usage: check_install.py --cmake PATH --build-dir DIR --prefix DIR --app-dir DIR
                         [--config=NAME] [--bindir bin] [--datadir share]
@@ -85,6 +86,13 @@ def check(args):
     with open(icon, "rb") as f, \
             open(os.path.join(args.app_dir, "Pondrel.png"), "rb") as g:
         expect(f.read() == g.read(), "installed icon differs from Pondrel.png")
+
+    metainfo = os.path.join(prefix, args.datadir, "metainfo",
+                            "io.github.pondrel.Pondrel.metainfo.xml")
+    expect(os.path.isfile(metainfo), "no AppStream metainfo at %s" % metainfo)
+    with open(metainfo, encoding="utf-8") as f:
+        launchable = '<launchable type="desktop-id">%s</launchable>' % os.path.basename(desktop)
+        expect(launchable in f.read(), "the metainfo does not launch %s" % desktop)
 
     # The reference checker, where it happens to be installed; not required.
     validate = shutil.which("desktop-file-validate")

@@ -1,0 +1,130 @@
+#include "Planner.h"
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string>
+
+namespace rating
+{
+
+namespace
+{
+
+constexpr std::int64_t MaxCount = std::numeric_limits<std::int32_t>::max();
+
+// Whether selling count units shows the target: the model itself decides, so the carry at 100 %
+// and the percent's ties to even hold at the boundary exactly as the window shows them.
+bool Reaches(TRatingInput input, std::int64_t count, std::int32_t targetRank)
+{
+    input.WareCount = static_cast<std::int32_t>(count);
+    const TRatingResult result = ComputeRating(input);
+    switch (result.Mode) {
+    case TResultMode::rmCapped:
+        return true;
+    case TResultMode::rmMoved:
+        return result.NewRankIndex >= targetRank;
+    case TResultMode::rmUnchanged:
+        break;
+    }
+    return false;
+}
+
+// Where the target starts to show: the last half percent of the rank below already rounds up
+// into it, and the top display starts at the cap.
+double Threshold(std::int32_t targetRank)
+{
+    if (targetRank == TopDisplay)
+        return RatingCap;
+    const auto below = static_cast<std::size_t>(targetRank - 1);
+    return RankBase[below + 1] - RankWidth[below] / 200;
+}
+
+// A count near the answer from the rating before the sale and the points one unit earns, both
+// as the model itself works them out; the search settles the exact count.
+std::int64_t Estimate(TRatingInput input, std::int32_t targetRank)
+{
+    input.WareCount = 1;
+    const TRatingResult oneUnit = ComputeRating(input);
+    const double units = std::ceil((Threshold(targetRank) - oneUnit.OldRating) / oneUnit.Delta);
+    if (!(units >= 1))
+        return 1;
+    return units >= static_cast<double>(MaxCount) ? MaxCount : static_cast<std::int64_t>(units);
+}
+
+} // namespace
+
+TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank)
+{
+    if (targetRank <= input.RankIndex)
+        return {TPlanOutcome::poAlreadyThere, 0};
+    const auto c = static_cast<std::size_t>(input.RaceIndex);
+    const auto w = static_cast<std::size_t>(input.WareIndex);
+    if (RaceBuys[c][w] == 0)
+        return {TPlanOutcome::poNever, 0};
+
+    // The shown rank never falls as the count grows, so the answer is the first count of a
+    // monotone predicate. Bracket it around the estimate, widening the step each time it misses,
+    // then halve: with a good estimate that is two or three calculations.
+    std::int64_t miss = 0; // a count that does not reach; 0 stands for "none tried below 1"
+    std::int64_t hit = Estimate(input, targetRank);
+    if (Reaches(input, hit, targetRank)) {
+        for (std::int64_t step = 1;; step *= 2) {
+            const std::int64_t below = hit - step;
+            if (below < 1)
+                break;
+            if (!Reaches(input, below, targetRank)) {
+                miss = below;
+                break;
+            }
+            hit = below;
+        }
+    } else {
+        miss = hit;
+        for (std::int64_t step = 1;; step *= 2) {
+            if (miss == MaxCount)
+                return {TPlanOutcome::poNever, 0};
+            const std::int64_t above = miss + step < MaxCount ? miss + step : MaxCount;
+            if (Reaches(input, above, targetRank)) {
+                hit = above;
+                break;
+            }
+            miss = above;
+        }
+    }
+    while (hit - miss > 1) {
+        const std::int64_t middle = miss + (hit - miss) / 2;
+        if (Reaches(input, middle, targetRank))
+            hit = middle;
+        else
+            miss = middle;
+    }
+    return {TPlanOutcome::poReachable, static_cast<std::int32_t>(hit)};
+}
+
+std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result)
+{
+    std::int32_t shown = input.RankIndex;
+    if (result.Mode == TResultMode::rmCapped)
+        shown = TopDisplay;
+    else if (result.Mode == TResultMode::rmMoved && result.NewRankIndex > shown)
+        shown = result.NewRankIndex;
+    return shown < TopDisplay ? shown + 1 : TopDisplay;
+}
+
+TSaleSplit SplitIntoSales(std::int32_t units)
+{
+    return {units / SaleLimit, units % SaleLimit};
+}
+
+std::string_view TargetName(std::int32_t targetRank)
+{
+    if (targetRank < TopDisplay)
+        return RankNames[static_cast<std::size_t>(targetRank)];
+    // The top display's text, from the one place that owns it.
+    static const std::string topText =
+        MakeResultTexts(TRatingResult{.Mode = TResultMode::rmCapped}, 0, {}).NewRankText;
+    return topText;
+}
+
+} // namespace rating

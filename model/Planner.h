@@ -1,0 +1,51 @@
+#pragma once
+
+// How many units of a ware, sold to a race in one sale, take the player from a rank and progress
+// to a target rank: the smallest count whose result the window would show at that rank or above.
+
+#include "Rating.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace rating
+{
+
+// The target one past the last rank: the top display, which a result shows once it is capped.
+inline constexpr std::int32_t TopDisplay = RankCount;
+
+// The most units the window's count field takes for one sale.
+inline constexpr std::int32_t SaleLimit = 15000;
+
+enum class TPlanOutcome {
+    poAlreadyThere, // the target lies at or below the input's rank
+    poReachable,    // Units is the answer
+    poNever,        // the race does not reward the ware, or no 32-bit count is enough
+};
+
+struct TUnitsPlan {
+    TPlanOutcome Outcome = TPlanOutcome::poNever;
+    std::int32_t Units = 0; // meaningful for poReachable only; at least 1
+};
+
+// The smallest count n >= 1 for which ComputeRating, with WareCount = n and the other inputs as
+// given, shows targetRank or a higher rank, or the top display for targetRank == TopDisplay.
+// The indices must be in range, and targetRank in 0 to TopDisplay.
+TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank);
+
+// The target of "how many more?": the rank above the one the result shows, and at least above
+// the input's own rank (a negative count can show a lower one); the top display once the result
+// shows the top rank or is capped.
+std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result);
+
+// A count split into sales the count field can take: full sales of SaleLimit, then the rest.
+struct TSaleSplit {
+    std::int32_t FullSales = 0;
+    std::int32_t Rest = 0;
+};
+TSaleSplit SplitIntoSales(std::int32_t units);
+
+// What the new-rank field shows on reaching the target: a rank name, or the top display.
+std::string_view TargetName(std::int32_t targetRank);
+
+} // namespace rating

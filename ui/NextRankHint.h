@@ -1,0 +1,11 @@
+#pragma once
+
+// The new-rank field's hint, its tooltip and accessible description: how many more units of the
+// ware, sold to the race, bring the rank above the one the field shows.
+
+#include "Rating.h"
+
+#include <string>
+
+// A UTF-8 text, from the inputs and the result the field shows.
+std::string NextRankHint(const rating::TRatingInput &input, const rating::TRatingResult &result);
