@@ -9,18 +9,11 @@ Usage: check_install.py --cmake PATH --build-dir DIR --prefix DIR [--config=NAME
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 
-
-class Failure(Exception):
-    pass
-
-
-def expect(cond, what):
-    if not cond:
-        raise Failure(what)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shell"))
+from checks import expect, install, report  # noqa: E402
 
 
 def complete(completion, bindir, words):
@@ -36,14 +29,7 @@ def complete(completion, bindir, words):
 
 
 def check(args):
-    prefix = os.path.abspath(args.prefix)
-    shutil.rmtree(prefix, ignore_errors=True)
-    cmd = [args.cmake, "--install", args.build_dir, "--prefix", prefix]
-    if args.config:
-        cmd += ["--config", args.config]
-    run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         universal_newlines=True)
-    expect(run.returncode == 0, "cmake --install failed:\n%s" % run.stdout)
+    prefix = install(args.cmake, args.build_dir, args.prefix, args.config)
 
     bindir = os.path.join(prefix, args.bindir)
     program = os.path.join(bindir, "pondrel-calc")
@@ -91,13 +77,7 @@ def main():
     parser.add_argument("--bindir", default="bin")
     parser.add_argument("--datadir", default="share")
     parser.add_argument("--mandir", default="share/man")
-    args = parser.parse_args()
-    try:
-        check(args)
-    except (Failure, OSError) as e:
-        print("FAIL: %s" % e)
-        return 1
-    return 0
+    return report(check, parser.parse_args())
 
 
 if __name__ == "__main__":

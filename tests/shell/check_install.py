@@ -13,7 +13,7 @@ import shutil
 import subprocess
 import sys
 
-from checks import Failure, expect
+from checks import expect, install, report
 
 
 def read_desktop_entry(path):
@@ -36,17 +36,7 @@ def read_desktop_entry(path):
 
 
 def check(args):
-    prefix = os.path.abspath(args.prefix)
-    shutil.rmtree(prefix, ignore_errors=True)
-    cmd = [args.cmake, "--install", args.build_dir, "--prefix", prefix]
-    if args.config:
-        cmd += ["--config", args.config]
-    print(" ".join(cmd))
-    run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         universal_newlines=True)
-    sys.stdout.write(run.stdout)
-    expect(run.returncode == 0,
-           "cmake --install failed (code %d); is Pondrel built?" % run.returncode)
+    prefix = install(args.cmake, args.build_dir, args.prefix, args.config)
 
     program = os.path.join(prefix, args.bindir, "Pondrel")
     expect(os.path.isfile(program), "no program at %s" % program)
@@ -113,13 +103,7 @@ def main():
     parser.add_argument("--config", default="")
     parser.add_argument("--bindir", default="bin")
     parser.add_argument("--datadir", default="share")
-    args = parser.parse_args()
-    try:
-        check(args)
-    except (Failure, OSError) as e:
-        print("FAIL: %s" % e)
-        return 1
-    return 0
+    return report(check, parser.parse_args())
 
 
 if __name__ == "__main__":

@@ -1,12 +1,45 @@
 #pragma once
 
 // Shared by the window tests: a headless test main that starts the application exactly as
-// the program does, and a guarded lookup of controls by their object name.
+// the program does, a guarded lookup of controls by their object name, and the ways a user
+// sets an input.
 
 #include "Shell.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
+
+namespace user
+{
+
+// Picks a list item the way a user does with the keyboard: focus the list, then Home and
+// Down until the item is current.
+inline void pick(QComboBox *list, int index)
+{
+    list->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+// Enters the field by Tab from the control before it, which selects the whole text, so the
+// typed text replaces it.
+inline void retype(QLineEdit *field, const QString &text)
+{
+    QWidget *before = field->previousInFocusChain();
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), field->text());
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+} // namespace user
 
 #define POND_FIND(Type, variable, window, name)                                                    \
     auto *variable = (window).findChild<Type *>(QStringLiteral(name));                             \

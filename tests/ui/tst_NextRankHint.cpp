@@ -36,6 +36,9 @@ int shownRank(const QString &text)
 
 } // namespace
 
+using user::pick;
+using user::retype;
+
 class tst_NextRankHint : public QObject
 {
     Q_OBJECT
@@ -53,27 +56,6 @@ class tst_NextRankHint : public QObject
         return {cbRank->currentIndex(), spin::SpinValue(seRank->text().toStdString(), 0),
                 cbGoods->currentIndex(), spin::SpinValue(seGoods->text().toStdString(), 1),
                 cbRace->currentIndex()};
-    }
-
-    // Picks an item with the keyboard, as a user does.
-    static void pick(QComboBox *list, int index)
-    {
-        list->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-    }
-
-    // Enters the field by Tab, which selects its text, and types over it.
-    static void retype(QLineEdit *field, const QString &text)
-    {
-        QWidget *before = field->previousInFocusChain();
-        before->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(before, Qt::Key_Tab);
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, text);
     }
 
     // What the pointer resting on the field shows.

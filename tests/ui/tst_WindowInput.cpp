@@ -27,6 +27,9 @@ QString fromModel(std::string_view text)
 
 } // namespace
 
+using user::pick;
+using user::retype;
+
 class tst_WindowInput : public QObject
 {
     Q_OBJECT
@@ -63,31 +66,6 @@ class tst_WindowInput : public QObject
     static QToolButton *button(QLineEdit *field, const char *name)
     {
         return field->findChild<QToolButton *>(QLatin1StringView(name));
-    }
-
-    // Picks a list item the way a user does with the keyboard: focus the list, then Home and
-    // Down until the item is current.
-    static void pick(QComboBox *list, int index)
-    {
-        list->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-    }
-
-    // Enters the field by Tab from the control before it, which selects the whole text, so
-    // the typed text replaces it.
-    static void retype(QLineEdit *field, const QString &text)
-    {
-        QWidget *before = field->previousInFocusChain();
-        before->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(before, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(field->selectedText(), field->text());
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, text);
     }
 
     static void leave(QLineEdit *field) { QTest::keyClick(field, Qt::Key_Tab); }
