@@ -28,11 +28,6 @@ constexpr SignedBits Neg(std::uint64_t significand, std::int32_t exponent)
     return {true, {significand, exponent}};
 }
 
-template <class T> class ExtendedArithmetic : public ::testing::Test
-{
-};
-TYPED_TEST_SUITE(ExtendedArithmetic, ExtendedTypes, ExtendedTypeNames);
-
 enum class Op { Add, Subtract, Multiply, Divide };
 
 struct OpCase {
@@ -60,7 +55,7 @@ template <class T> T Apply(const T &a, Op op, const T &b)
 
 // Each result is the exact one rounded to 64 significant bits, ties to even. Near 2^64 one unit
 // in the last place is 2, so odd integers there are the ties.
-TYPED_TEST(ExtendedArithmetic, RoundsEachOperationToNearestWithTiesToEven)
+TEST(ExtendedArithmetic, RoundsEachOperationToNearestWithTiesToEven)
 {
     const OpCase cases[] = {
         {"2^64 + 1 ties down to the even 2^64", Pos(Top, 1), Op::Add, Pos(Top, -63), Pos(Top, 1)},
@@ -103,11 +98,13 @@ TYPED_TEST(ExtendedArithmetic, RoundsEachOperationToNearestWithTiesToEven)
         {"a negative quotient", Neg(Top, -63), Op::Divide, Pos(0xC000000000000000, -62),
          Neg(0xAAAAAAAAAAAAAAAB, -65)},
     };
-    for (const auto &tc : cases) {
-        SCOPED_TRACE(tc.name);
-        const TypeParam result = Apply(Make<TypeParam>(tc.a), tc.op, Make<TypeParam>(tc.b));
-        EXPECT_EQ(Describe(result), Describe(tc.expected));
-    }
+    ForEachExtendedType([&](auto type) {
+        using T = typename decltype(type)::Type;
+        for (const auto &tc : cases) {
+            SCOPED_TRACE(tc.name);
+            EXPECT_EQ(Describe(Apply(Make<T>(tc.a), tc.op, Make<T>(tc.b))), Describe(tc.expected));
+        }
+    });
 }
 
 struct ToDoubleCase {
@@ -118,7 +115,7 @@ struct ToDoubleCase {
 
 // The 11 low bits of the 64-bit significand are the ones a double drops; 0x400 among them is
 // exactly half its last place.
-TYPED_TEST(ExtendedArithmetic, RoundsToDoubleToNearestWithTiesToEven)
+TEST(ExtendedArithmetic, RoundsToDoubleToNearestWithTiesToEven)
 {
     const ToDoubleCase cases[] = {
         {"a tie rounds down to an even double", Pos(0x8000000000000400, 0), 0x1p+63},
@@ -133,10 +130,43 @@ TYPED_TEST(ExtendedArithmetic, RoundsToDoubleToNearestWithTiesToEven)
         {"a tie among small values", Pos(0xA000000000000400, -70), 0x1.4p-7},
         {"a value a double holds exactly", Pos(0xCCCCCCCCCCCCD000, -67), 0.1},
     };
-    for (const auto &tc : cases) {
-        SCOPED_TRACE(tc.name);
-        EXPECT_EQ(static_cast<double>(Make<TypeParam>(tc.value)), tc.expected);
-    }
+    ForEachExtendedType([&](auto type) {
+        using T = typename decltype(type)::Type;
+        for (const auto &tc : cases) {
+            SCOPED_TRACE(tc.name);
+            EXPECT_EQ(static_cast<double>(Make<T>(tc.value)), tc.expected);
+        }
+    });
+}
+
+struct StoredCase {
+    const char *name;
+    SignedBits a;
+    Op op;
+    SignedBits b;
+    double stored;
+};
+
+// A figure is rounded twice, to 64 bits by its last step and then to 53 when stored. In these rows
+// the first rounding lands exactly halfway between two doubles, and the second then goes to the
+// even one, while the exact result, rounded once, would give the other.
+TEST(ExtendedArithmetic, StoresTheExtendedResultNotTheExactOne)
+{
+    const StoredCase cases[] = {
+        {"2^64 + 2^11 - 2 plus 2 + 2^-61", Pos(0x80000000000003FF, 1), Op::Add,
+         Pos(0x8000000000000001, -62), 0x1p+64},
+        {"(2^63 + 1023) * (1 + 2^-63)", Pos(0x80000000000003FF, 0), Op::Multiply,
+         Pos(0x8000000000000001, -63), 0x1p+63},
+        {"a quotient just above 2^63 + 2^10", Pos(0x97B750923CEB44BB, 0), Op::Divide,
+         Pos(0x97B750923CEB3FFD, -63), 0x1p+63},
+    };
+    ForEachExtendedType([&](auto type) {
+        using T = typename decltype(type)::Type;
+        for (const auto &tc : cases) {
+            SCOPED_TRACE(tc.name);
+            EXPECT_EQ(static_cast<double>(Apply(Make<T>(tc.a), tc.op, Make<T>(tc.b))), tc.stored);
+        }
+    });
 }
 
 struct FromNumberCase {
@@ -145,15 +175,10 @@ struct FromNumberCase {
     SignedBits expected;
 };
 
-TYPED_TEST(ExtendedArithmetic, TakesIntegersAndDoublesExactly)
+TEST(ExtendedArithmetic, TakesIntegersAndDoublesExactly)
 {
     constexpr auto int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr auto int32Max = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(Describe(static_cast<TypeParam>(int32Min)), Describe(Neg(Top, -32)));
-    EXPECT_EQ(Describe(static_cast<TypeParam>(int32Max)), Describe(Pos(0xFFFFFFFE00000000, -33)));
-    EXPECT_EQ(Describe(static_cast<TypeParam>(std::int32_t{-9999})),
-              Describe(Neg(0x9C3C000000000000, -50)));
-
     const FromNumberCase cases[] = {
         {"0.1 as a double", 0.1, Pos(0xCCCCCCCCCCCCD000, -67)},
         {"the largest double", std::numeric_limits<double>::max(), Pos(0xFFFFFFFFFFFFF800, 960)},
@@ -161,12 +186,19 @@ TYPED_TEST(ExtendedArithmetic, TakesIntegersAndDoublesExactly)
          Pos(Top, -1137)},
         {"a negative rating", -0x1.6e2c96eb851ecp+22, Neg(0xB7164B75C28F6000, -41)},
     };
-    for (const auto &tc : cases) {
-        SCOPED_TRACE(tc.name);
-        const auto value = static_cast<TypeParam>(tc.value);
-        EXPECT_EQ(Describe(value), Describe(tc.expected));
-        EXPECT_EQ(static_cast<double>(value), tc.value);
-    }
+    ForEachExtendedType([&](auto type) {
+        using T = typename decltype(type)::Type;
+        EXPECT_EQ(Describe(static_cast<T>(int32Min)), Describe(Neg(Top, -32)));
+        EXPECT_EQ(Describe(static_cast<T>(int32Max)), Describe(Pos(0xFFFFFFFE00000000, -33)));
+        EXPECT_EQ(Describe(static_cast<T>(std::int32_t{-9999})),
+                  Describe(Neg(0x9C3C000000000000, -50)));
+        for (const auto &tc : cases) {
+            SCOPED_TRACE(tc.name);
+            const auto value = static_cast<T>(tc.value);
+            EXPECT_EQ(Describe(value), Describe(tc.expected));
+            EXPECT_EQ(static_cast<double>(value), tc.value);
+        }
+    });
 }
 
 struct RoundCase {
@@ -176,7 +208,7 @@ struct RoundCase {
 };
 
 // The percent rounds ties to even; a helper that rounds halves away from zero fails the odd rows.
-TYPED_TEST(ExtendedArithmetic, RoundsThePercentTiesToEven)
+TEST(ExtendedArithmetic, RoundsThePercentTiesToEven)
 {
     const RoundCase cases[] = {
         {"60.5 goes down to 60", Pos(0xF200000000000000, -58), 60},
@@ -190,18 +222,20 @@ TYPED_TEST(ExtendedArithmetic, RoundsThePercentTiesToEven)
         {"one bit short of a half goes down", Pos(0xFFFFFFFFFFFFFFFF, -65), 0},
         {"one bit past 2.5 goes up", Pos(0xA000000000000001, -62), 3},
         {"one bit past minus 2.5 goes down", Neg(0xA000000000000001, -62), -3},
-        {"minus 299969886.5 goes down to the even neighbour", Neg(0x8F096AF400000000, -35),
-         -299969886},
+        {"minus 299969886.5 goes to the even -299969886", Neg(0x8F096AF400000000, -35), -299969886},
         {"a whole number stays", Neg(0x9D47C6D200000000, -32), -2638726866},
         {"2^62 + 1/2, with every bit used, goes down to even", Pos(0x8000000000000001, -1),
          std::int64_t{1} << 62},
         {"2^62 + 3/2 goes up to even", Pos(0x8000000000000003, -1), (std::int64_t{1} << 62) + 2},
         {"zero", Pos(0, 0), 0},
     };
-    for (const auto &tc : cases) {
-        SCOPED_TRACE(tc.name);
-        EXPECT_EQ(RoundTiesToEven(Make<TypeParam>(tc.value)), tc.expected);
-    }
+    ForEachExtendedType([&](auto type) {
+        using T = typename decltype(type)::Type;
+        for (const auto &tc : cases) {
+            SCOPED_TRACE(tc.name);
+            EXPECT_EQ(RoundTiesToEven(Make<T>(tc.value)), tc.expected);
+        }
+    });
 }
 
 } // namespace

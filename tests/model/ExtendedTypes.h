@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <type_traits>
 
 namespace extended_testing
 {
@@ -21,16 +20,23 @@ using rating::TExtendedBits;
 using rating::detail::NativeIsExtended;
 using rating::detail::SoftwareExtended;
 
-using ExtendedTypes =
-    std::conditional_t<NativeIsExtended, ::testing::Types<SoftwareExtended, long double>,
-                       ::testing::Types<SoftwareExtended>>;
-
-struct ExtendedTypeNames {
-    template <class T> static std::string GetName(int)
-    {
-        return std::is_same_v<T, SoftwareExtended> ? "Software" : "NativeX87";
-    }
+template <class T> struct TypeTag {
+    using Type = T;
 };
+
+// Runs a check with the software type, and again with long double where that is the x87 type.
+// The check takes a TypeTag; the long double run is not even compiled elsewhere.
+template <class Check> void ForEachExtendedType(Check check)
+{
+    {
+        SCOPED_TRACE("software extended type");
+        check(TypeTag<SoftwareExtended>{});
+    }
+    if constexpr (NativeIsExtended) {
+        SCOPED_TRACE("x87 long double");
+        check(TypeTag<long double>{});
+    }
+}
 
 // ±Significand × 2^Exponent with the significand's top bit set, the way the tables state values.
 struct SignedBits {

@@ -125,51 +125,57 @@ TEST(RatingDivisor, IsTheNearestExtendedValueTo1516Over15)
     EXPECT_EQ(RatingDivisor.Significand >> 63, 1u);
 }
 
-template <class T> class ExtendedTables : public ::testing::Test
-{
-};
-TYPED_TEST_SUITE(ExtendedTables, extended_testing::ExtendedTypes,
-                 extended_testing::ExtendedTypeNames);
+using extended_testing::Describe;
+using extended_testing::ForEachExtendedType;
+using rating::detail::FromBits;
 
-TYPED_TEST(ExtendedTables, DividingWholeNumbersGivesTheDivisor)
+TEST(RatingDivisor, DividingTheWholeNumbersGivesIt)
 {
-    using extended_testing::Describe;
-    const TypeParam divisor = rating::detail::FromBits<TypeParam>(RatingDivisor);
-    EXPECT_EQ(Describe(static_cast<TypeParam>(1516) / static_cast<TypeParam>(15)),
-              Describe(divisor));
+    ForEachExtendedType([](auto type) {
+        using T = typename decltype(type)::Type;
+        EXPECT_EQ(Describe(static_cast<T>(1516) / static_cast<T>(15)),
+                  Describe(FromBits<T>(RatingDivisor)));
+    });
 }
 
-TYPED_TEST(ExtendedTables, DivisorIsAValueThatNoDoubleCanHold)
+TEST(RatingDivisor, HoldsAValueThatNoDoubleCanHold)
 {
-    using extended_testing::Describe;
-    const TypeParam divisor = rating::detail::FromBits<TypeParam>(RatingDivisor);
-    // 1516/15 = 101.0666... = 0x65.111...; the double keeps 53 of the 64 bits.
-    EXPECT_EQ(static_cast<double>(divisor), 0x1.9444444444444p+6);
-    EXPECT_NE(Describe(static_cast<TypeParam>(static_cast<double>(divisor))), Describe(divisor));
+    ForEachExtendedType([](auto type) {
+        using T = typename decltype(type)::Type;
+        const T divisor = FromBits<T>(RatingDivisor);
+        // 1516/15 = 101.0666... = 0x65.111...; the double keeps 53 of the 64 bits.
+        EXPECT_EQ(static_cast<double>(divisor), 0x1.9444444444444p+6);
+        EXPECT_NE(Describe(static_cast<T>(static_cast<double>(divisor))), Describe(divisor));
+    });
 }
 
-TYPED_TEST(ExtendedTables, FiveMwShieldEarnsExactlySixHundredPerUnit)
+TEST(WareTable, FiveMwShieldEarnsExactlySixHundredPerUnit)
 {
     ASSERT_EQ(WareNames[1], "5MW Shield");
     // In whole numbers first, then through the very divisor the calculation uses.
     EXPECT_EQ(static_cast<long long>(WareValue[1]) * 15, 600LL * 1516);
-    const TypeParam divisor = rating::detail::FromBits<TypeParam>(RatingDivisor);
-    EXPECT_TRUE(static_cast<TypeParam>(WareValue[1]) / divisor == static_cast<TypeParam>(600));
+    ForEachExtendedType([](auto type) {
+        using T = typename decltype(type)::Type;
+        EXPECT_EQ(Describe(static_cast<T>(WareValue[1]) / FromBits<T>(RatingDivisor)),
+                  Describe(static_cast<T>(600)));
+    });
 }
 
-TYPED_TEST(ExtendedTables, EveryOtherWareEarnsAFractionalAmountPerUnit)
+TEST(WareTable, EveryOtherWareEarnsAFractionalAmountPerUnit)
 {
-    using std::floor;
-    const TypeParam divisor = rating::detail::FromBits<TypeParam>(RatingDivisor);
-    for (std::size_t w = 0; w < WareValue.size(); ++w) {
-        if (w == 1) {
-            continue;
+    ForEachExtendedType([](auto type) {
+        using T = typename decltype(type)::Type;
+        using std::floor;
+        for (std::size_t w = 0; w < WareValue.size(); ++w) {
+            if (w == 1) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(WareNames[w]));
+            EXPECT_NE(static_cast<long long>(WareValue[w]) * 15 % 1516, 0);
+            const T perUnit = static_cast<T>(WareValue[w]) / FromBits<T>(RatingDivisor);
+            EXPECT_NE(Describe(perUnit), Describe(floor(perUnit)));
         }
-        SCOPED_TRACE(std::string(WareNames[w]));
-        EXPECT_NE(static_cast<long long>(WareValue[w]) * 15 % 1516, 0);
-        const TypeParam perUnit = static_cast<TypeParam>(WareValue[w]) / divisor;
-        EXPECT_FALSE(perUnit == floor(perUnit));
-    }
+    });
 }
 
 } // namespace
