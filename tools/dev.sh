@@ -19,12 +19,16 @@ esac
 cd "$(dirname "$0")/.."
 build=${PONDREL_BUILD_DIR:-build}
 
-packages=(build-essential cmake qt6-base-dev fonts-liberation
+# The model's extended arithmetic runs in Boost.Multiprecision where long double is not the x87
+# type (header-only: libboost-dev).
+packages=(build-essential cmake qt6-base-dev fonts-liberation libboost-dev
     libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
     # The desktop session test runs the real program on an X server; the resource script is
-    # compiled with the Windows resource compiler; the shell checks are Python scripts.
-    packages+=(xvfb xauth xdotool x11-utils binutils-mingw-w64-i686 python3)
+    # compiled with the Windows resource compiler; the shell checks are Python scripts. The model
+    # is tested again for 64-bit ARM under qemu, with GoogleTest built from its sources.
+    packages+=(xvfb xauth xdotool x11-utils binutils-mingw-w64-i686 python3
+        googletest g++-aarch64-linux-gnu qemu-user)
 fi
 
 missing=()

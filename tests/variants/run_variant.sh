@@ -5,7 +5,8 @@
 #   run_variant.sh ld64|aarch64 SOURCE_DIR BUILD_DIR [CXX_COMPILER]
 #
 #   ld64     -mlong-double-64 on x86-64: long double is a double, as with MSVC and on Apple
-#            silicon.
+#            silicon. Without the 128-bit integer type too, as with MSVC, so that Boost works in
+#            32-bit limbs.
 #   aarch64  64-bit ARM Linux, long double is the 128-bit quad; cross-compiled, run under qemu.
 set -euo pipefail
 
@@ -17,7 +18,7 @@ compiler=${4:-c++}
 case "$variant" in
 ld64)
     tools=("$compiler")
-    args=(-DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS=-mlong-double-64)
+    args=(-DCMAKE_CXX_COMPILER="$compiler" "-DCMAKE_CXX_FLAGS=-mlong-double-64 -U__SIZEOF_INT128__")
     ;;
 aarch64)
     tools=(aarch64-linux-gnu-g++ qemu-aarch64)
@@ -45,13 +46,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
 fi
 
+mkdir -p "$build_dir"
 cmake -S "$source_dir" -B "$build_dir" -DPONDREL_MODEL_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
-    "${args[@]}" >"$build_dir.configure.log" 2>&1 || {
-    cat "$build_dir.configure.log"
+    "${args[@]}" >"$build_dir/configure.log" 2>&1 || {
+    cat "$build_dir/configure.log"
     exit 1
 }
-cmake --build "$build_dir" --parallel "$(nproc)" >"$build_dir.build.log" 2>&1 || {
-    cat "$build_dir.build.log"
+cmake --build "$build_dir" --parallel "$(nproc)" >"$build_dir/build.log" 2>&1 || {
+    cat "$build_dir/build.log"
     exit 1
 }
 
