@@ -36,7 +36,9 @@ using SoftwareExtended = boost::multiprecision::number<
     boost::multiprecision::et_off>;
 
 // The calculation's arithmetic type, decided here alone: the hardware where it has the format,
-// the software type everywhere else.
+// the software type everywhere else. One recalculation with its texts (rating_bench, x86-64)
+// takes about 165 ns in the hardware, 360 ns in the software type, and 570 ns where Boost works
+// in 32-bit limbs (compilers without a 128-bit integer, MSVC among them).
 using Extended = std::conditional_t<NativeIsExtended, long double, SoftwareExtended>;
 
 template <class T>
