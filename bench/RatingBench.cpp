@@ -2,6 +2,7 @@
 // of a spin button, so this is the figure that has to stay small.
 
 #include "Rating.h"
+#include "SoftwareRating.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ constexpr std::array<Sample, 8> Samples = {{
     {{12, 5, 4, 7, 1}, "05"},   // unrewarded ware, echoed text
 }};
 
-void BM_Recalculation(benchmark::State &state)
+template <TRatingResult (*Compute)(const TRatingInput &)> void Recalculate(benchmark::State &state)
 {
     std::size_t next = 0;
     for (auto _ : state) {
@@ -39,11 +40,25 @@ void BM_Recalculation(benchmark::State &state)
         next = (next + 1) % Samples.size();
         TRatingInput input = sample.input;
         benchmark::DoNotOptimize(input);
-        const TRatingResult result = ComputeRating(input);
+        const TRatingResult result = Compute(input);
         TResultTexts texts = MakeResultTexts(result, input.RankIndex, sample.procText);
         benchmark::DoNotOptimize(texts);
     }
 }
+
+// What the window calls: the hardware's extended type where there is one (x86), else the software
+// type.
+void BM_Recalculation(benchmark::State &state)
+{
+    Recalculate<ComputeRating>(state);
+}
 BENCHMARK(BM_Recalculation);
+
+// The software extended type, which every build without the x87 type runs.
+void BM_RecalculationInSoftware(benchmark::State &state)
+{
+    Recalculate<detail::ComputeRatingInSoftware>(state);
+}
+BENCHMARK(BM_RecalculationInSoftware);
 
 } // namespace

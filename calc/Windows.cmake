@@ -7,13 +7,14 @@ if(NOT PONDREL_MINGW_CXX)
   return()
 endif()
 
-# The cross build takes the two header-only libraries from here, and nothing else of the
-# host's include folder, whose C library headers are not Windows'.
+# The cross build takes the header-only libraries (the model's Boost among them) from here, and
+# nothing else of the host's include folder, whose C library headers are not Windows'.
 get_target_property(cli11_include CLI11::CLI11 INTERFACE_INCLUDE_DIRECTORIES)
 get_target_property(json_include nlohmann_json::nlohmann_json INTERFACE_INCLUDE_DIRECTORIES)
+get_target_property(boost_include Boost::headers INTERFACE_INCLUDE_DIRECTORIES)
 set(headers ${CMAKE_CURRENT_BINARY_DIR}/windows-headers)
 file(MAKE_DIRECTORY ${headers})
-foreach(link IN ITEMS "CLI:${cli11_include}" "nlohmann:${json_include}")
+foreach(link IN ITEMS "CLI:${cli11_include}" "nlohmann:${json_include}" "boost:${boost_include}")
   string(REPLACE ":" ";" link "${link}")
   list(GET link 0 name)
   list(GET link 1 dir)
@@ -31,6 +32,8 @@ ExternalProject_Add(pondrel-calc-windows
     -DCMAKE_BUILD_TYPE=Release
     -DPONDREL_CALC_MANPAGE=OFF
     -DPONDREL_CALC_HEADERS=${headers}
+    -DBoost_NO_BOOST_CMAKE=ON
+    -DBoost_INCLUDE_DIR=${headers}
   BUILD_ALWAYS TRUE
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${PONDREL_CALC_EXE})

@@ -1,6 +1,7 @@
 #include "Rating.h"
 
-#include <cmath>
+#include "Extended.h"
+#include "SoftwareRating.h"
 
 namespace rating
 {
@@ -8,20 +9,23 @@ namespace rating
 namespace
 {
 
-// The rating scheme works at 80-bit extended precision and rounds each figure to a double when
-// it is stored. Where long double has no more digits than double (MSVC, for one), this same
-// code runs in plain double arithmetic and a figure may differ in its last bits.
-using Extended = long double;
+using detail::Extended;
+using detail::SoftwareExtended;
 
-// Every later step reads the figure as stored, not the wider intermediate it came from.
-Extended Stored(double value)
-{
-    return static_cast<Extended>(value);
-}
+// The steps below are written once for both arithmetic types: the hardware's long double where it
+// is the extended type, and the software type, which every build compiles and its tests check
+// against the hardware.
+template <class Ext> struct Steps {
+    // Every later step reads the figure as stored, not the wider intermediate it came from.
+    static Ext Stored(double value) { return static_cast<Ext>(value); }
 
-} // namespace
+    // Table entries and inputs enter the arithmetic exactly.
+    static Ext Exact(std::int32_t value) { return static_cast<Ext>(value); }
 
-TRatingResult ComputeRating(const TRatingInput &input)
+    static TRatingResult Compute(const TRatingInput &input);
+};
+
+template <class Ext> TRatingResult Steps<Ext>::Compute(const TRatingInput &input)
 {
     const int r = input.RankIndex;
     const int w = input.WareIndex;
@@ -31,15 +35,13 @@ TRatingResult ComputeRating(const TRatingInput &input)
 
     // Product first, then the division: at double precision the other order stores different
     // ratings for some progress values (Advanced Salesman 19 %, for one).
-    result.OldRating =
-        static_cast<double>(Stored(RankWidth[r]) * static_cast<Extended>(input.RankProc) / 100 +
-                            static_cast<Extended>(RankBase[r]));
+    result.OldRating = static_cast<double>(
+        Stored(RankWidth[r]) * Exact(input.RankProc) / Exact(100) + Exact(RankBase[r]));
 
     // RaceBuys is a factor, not a flag, so a ware the race ignores yields a zero delta (negative
     // zero for a negative count, which still counts as nothing earned).
-    const Extended perUnit = static_cast<Extended>(WareValue[w]) / RatingDivisor;
-    result.Delta = static_cast<double>(static_cast<Extended>(input.WareCount) * perUnit *
-                                       static_cast<Extended>(RaceBuys[c][w]));
+    const Ext perUnit = Exact(WareValue[w]) / detail::FromBits<Ext>(RatingDivisor);
+    result.Delta = static_cast<double>(Exact(input.WareCount) * perUnit * Exact(RaceBuys[c][w]));
 
     result.NewRating = static_cast<double>(Stored(result.OldRating) + Stored(result.Delta));
 
@@ -58,18 +60,16 @@ TRatingResult ComputeRating(const TRatingInput &input)
 
     // Searching from the bottom makes the new rank depend on the new rating alone, so a negative
     // delta can lower it. Below the cap the end row always stops the search.
-    const Extended newRating = Stored(result.NewRating);
+    const Ext newRating = Stored(result.NewRating);
     int i = 0;
-    while (static_cast<Extended>(RankBase[i + 1]) < newRating) {
+    while (Exact(RankBase[i + 1]) < newRating) {
         ++i;
     }
-    const Extended x =
-        (newRating - static_cast<Extended>(RankBase[i])) / Stored(RankWidth[i]) * 100;
+    const Ext x = (newRating - Exact(RankBase[i])) / Stored(RankWidth[i]) * Exact(100);
 
-    // Ties go to even here (llrint under the default rounding mode), unlike the points texts.
-    // Held in 64 bits: a negative typed count can drive x far below the 32-bit range, and the true
-    // figure beats a wrapped one.
-    std::int64_t proc = std::llrint(x);
+    // Ties go to even here, unlike the points texts. Held in 64 bits: a negative typed count can
+    // drive x far below the 32-bit range, and the true figure beats a wrapped one.
+    std::int64_t proc = detail::RoundTiesToEven(x);
 
     // A rating at a rank's very start, or in the last half percent below it, belongs to that rank.
     if (proc == 100) {
@@ -80,5 +80,22 @@ TRatingResult ComputeRating(const TRatingInput &input)
     result.NewProc = proc;
     return result;
 }
+
+} // namespace
+
+TRatingResult ComputeRating(const TRatingInput &input)
+{
+    return Steps<Extended>::Compute(input);
+}
+
+namespace detail
+{
+
+TRatingResult ComputeRatingInSoftware(const TRatingInput &input)
+{
+    return Steps<SoftwareExtended>::Compute(input);
+}
+
+} // namespace detail
 
 } // namespace rating

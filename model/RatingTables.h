@@ -89,9 +89,18 @@ inline constexpr std::array<std::array<std::int32_t, WareCount>, RaceCount> Race
     {0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1}, // Teladi
 }};
 
-// The nearest extended value to 1516/15; a double cannot hold it exactly, and the rating of
-// every sale is divided by this very value.
-inline constexpr long double RatingDivisor = 1516.0L / 15.0L;
+// An 80-bit extended value as its 64-bit significand (top bit set) and a power of two:
+// Significand × 2^Exponent.
+struct TExtendedBits {
+    std::uint64_t Significand;
+    std::int32_t Exponent;
+};
+
+// The nearest extended value to 1516/15 = 0x65.111..., whose significand ends in ...2222 after
+// rounding; a double cannot hold it exactly, and the rating of every sale is divided by this very
+// value. Given by its bits: the literal 1516.0L / 15.0L means another value wherever long double
+// is not the extended type.
+inline constexpr TExtendedBits RatingDivisor = {0xCA22222222222222, -57};
 
 // From here on the progress in the top rank would round to 100 % and carry past the last rank.
 inline constexpr double RatingCap = 9975000;

@@ -1,10 +1,12 @@
 #include "RatingTables.h"
 
+#include "ExtendedTypes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -109,46 +111,71 @@ TEST(RaceBuys, SomeWaresEarnFromNoRace)
     }
 }
 
+TEST(RatingDivisor, IsTheNearestExtendedValueTo1516Over15)
+{
+    // In whole numbers: 1516 / 15 * 2^57 = 101 * 2^57 + 2^57 / 15, rounded to the nearest integer
+    // (15 is odd, so there is no tie). The significand must fill all 64 bits.
+    constexpr std::uint64_t scale = std::uint64_t{1} << 57;
+    std::uint64_t nearest = 101 * scale + scale / 15;
+    if (2 * (scale % 15) > 15) {
+        ++nearest;
+    }
+    EXPECT_EQ(RatingDivisor.Exponent, -57);
+    EXPECT_EQ(RatingDivisor.Significand, nearest);
+    EXPECT_EQ(RatingDivisor.Significand >> 63, 1u);
+}
+
+using extended_testing::Describe;
+using extended_testing::ForEachExtendedType;
+using rating::detail::FromBits;
+
+TEST(RatingDivisor, DividingTheWholeNumbersGivesIt)
+{
+    ForEachExtendedType([](auto type) {
+        using T = typename decltype(type)::Type;
+        EXPECT_EQ(Describe(static_cast<T>(1516) / static_cast<T>(15)),
+                  Describe(FromBits<T>(RatingDivisor)));
+    });
+}
+
+TEST(RatingDivisor, HoldsAValueThatNoDoubleCanHold)
+{
+    ForEachExtendedType([](auto type) {
+        using T = typename decltype(type)::Type;
+        const T divisor = FromBits<T>(RatingDivisor);
+        // 1516/15 = 101.0666... = 0x65.111...; the double keeps 53 of the 64 bits.
+        EXPECT_EQ(static_cast<double>(divisor), 0x1.9444444444444p+6);
+        EXPECT_NE(Describe(static_cast<T>(static_cast<double>(divisor))), Describe(divisor));
+    });
+}
+
 TEST(WareTable, FiveMwShieldEarnsExactlySixHundredPerUnit)
 {
     ASSERT_EQ(WareNames[1], "5MW Shield");
     // In whole numbers first, then through the very divisor the calculation uses.
     EXPECT_EQ(static_cast<long long>(WareValue[1]) * 15, 600LL * 1516);
-    EXPECT_EQ(static_cast<long double>(WareValue[1]) / RatingDivisor, 600.0L);
+    ForEachExtendedType([](auto type) {
+        using T = typename decltype(type)::Type;
+        EXPECT_EQ(Describe(static_cast<T>(WareValue[1]) / FromBits<T>(RatingDivisor)),
+                  Describe(static_cast<T>(600)));
+    });
 }
 
 TEST(WareTable, EveryOtherWareEarnsAFractionalAmountPerUnit)
 {
-    for (std::size_t w = 0; w < WareValue.size(); ++w) {
-        if (w == 1) {
-            continue;
+    ForEachExtendedType([](auto type) {
+        using T = typename decltype(type)::Type;
+        using std::floor;
+        for (std::size_t w = 0; w < WareValue.size(); ++w) {
+            if (w == 1) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(WareNames[w]));
+            EXPECT_NE(static_cast<long long>(WareValue[w]) * 15 % 1516, 0);
+            const T perUnit = static_cast<T>(WareValue[w]) / FromBits<T>(RatingDivisor);
+            EXPECT_NE(Describe(perUnit), Describe(floor(perUnit)));
         }
-        SCOPED_TRACE(std::string(WareNames[w]));
-        EXPECT_NE(static_cast<long long>(WareValue[w]) * 15 % 1516, 0);
-        const long double perUnit = static_cast<long double>(WareValue[w]) / RatingDivisor;
-        EXPECT_NE(perUnit, std::trunc(perUnit));
-    }
-}
-
-TEST(RatingDivisor, IsTheNearestLongDoubleTo1516Over15)
-{
-    // fmal gives 15 * d - 1516 without rounding, so the distances to 1516/15 (scaled by 15)
-    // compare exactly; both neighbours must lie farther away.
-    const auto distance = [](long double d) { return std::fabs(std::fma(15.0L, d, -1516.0L)); };
-    const long double below = std::nextafter(RatingDivisor, 0.0L);
-    const long double above = std::nextafter(RatingDivisor, 1000.0L);
-    EXPECT_LT(distance(RatingDivisor), distance(below));
-    EXPECT_LT(distance(RatingDivisor), distance(above));
-}
-
-TEST(RatingDivisor, HoldsTheExtendedValueThatNoDoubleCanHold)
-{
-    if (std::numeric_limits<long double>::digits != 64) {
-        GTEST_SKIP() << "long double is not the 80-bit extended type here";
-    }
-    // 1516/15 = 101.0666... = 0x65.111...; rounded to a 64-bit significand it ends in ...2222.
-    EXPECT_EQ(RatingDivisor, 0xc.a22222222222222p+3L);
-    EXPECT_NE(static_cast<long double>(static_cast<double>(RatingDivisor)), RatingDivisor);
+    });
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "Rating.h"
+#include "SoftwareRating.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,11 +15,17 @@ namespace
 using namespace rating;
 
 // Row indices by name, so the cases read like the window's selections.
-constexpr int Salesman = 0, AdvancedSalesman = 1, PettyVendor = 2, Trader = 3, AdvancedDealer = 6,
-              ProfessionalMerchant = 9, Privateer = 10, AdvancedPrivateer = 11,
-              ProfessionalPrivateer = 12, ProfessionalEntrepreneur = 18, PanGalacticTycoon = 29;
-constexpr int Shield1MW = 0, Shield5MW = 1, Shield125MW = 3, GIRE = 6, GHEPT = 12;
+constexpr int Salesman = 0, AdvancedSalesman = 1, PettyVendor = 2, Trader = 3, AdvancedTrader = 4,
+              AdvancedDealer = 6, ProfessionalMerchant = 9, Privateer = 10, AdvancedPrivateer = 11,
+              ProfessionalPrivateer = 12, ProfessionalIndustrialist = 15,
+              ProfessionalEntrepreneur = 18, Mogul = 19, ProfessionalMogul = 21,
+              AdvancedMagnate = 24, UltimateMagnate = 26, ShippingTycoon = 28,
+              PanGalacticTycoon = 29;
+constexpr int Shield1MW = 0, Shield5MW = 1, Shield25MW = 2, Shield125MW = 3, GIRE = 6, BPAC = 8,
+              GPAC = 9, GHEPT = 12;
 constexpr int Argon = 0, Boron = 1, Split = 3, Teladi = 4;
+constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 TRatingInput Input(int rank, int proc, int ware, int count, int race)
 {
@@ -35,14 +43,36 @@ struct Case {
     std::int64_t newProc = 0; // rmMoved only
 };
 
-// Within a few ulps by default: where long double is only a double the figures may differ in
-// their last bits. The exact extended bits are pinned separately below.
+std::uint64_t BitsOf(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// The window's path (the hardware's extended type on x86) and the software type's path must agree
+// to the last bit, the sign of a zero included. Elsewhere both are the software type.
+TRatingResult ComputeBothWays(const TRatingInput &input)
+{
+    const TRatingResult result = ComputeRating(input);
+    const TRatingResult software = detail::ComputeRatingInSoftware(input);
+    SCOPED_TRACE("the software path against the window's path");
+    EXPECT_EQ(BitsOf(software.OldRating), BitsOf(result.OldRating));
+    EXPECT_EQ(BitsOf(software.Delta), BitsOf(result.Delta));
+    EXPECT_EQ(BitsOf(software.NewRating), BitsOf(result.NewRating));
+    EXPECT_EQ(software.Mode, result.Mode);
+    EXPECT_EQ(software.NewRankIndex, result.NewRankIndex);
+    EXPECT_EQ(software.NewProc, result.NewProc);
+    return result;
+}
+
+// Within a few ulps by default: some expected figures below are written as double expressions,
+// which can differ from the extended results in their last bits. The exact extended bits are
+// pinned separately below.
 enum class Bits { WithinUlps, Exact };
 
 void ExpectResult(const Case &tc, Bits bits = Bits::WithinUlps)
 {
     SCOPED_TRACE(tc.name);
-    const TRatingResult result = ComputeRating(tc.input);
+    const TRatingResult result = ComputeBothWays(tc.input);
     if (bits == Bits::Exact) {
         EXPECT_EQ(result.OldRating, tc.oldRating);
         EXPECT_EQ(result.Delta, tc.delta);
@@ -164,7 +194,7 @@ TEST(ComputeRating, NegativeCounts)
 TEST(ComputeRating, UnrewardedNegativeCountIsStillNothingEarned)
 {
     // The zero factor gives a negative zero, which must count as zero.
-    const TRatingResult result = ComputeRating(Input(Salesman, 0, Shield1MW, -5, Argon));
+    const TRatingResult result = ComputeBothWays(Input(Salesman, 0, Shield1MW, -5, Argon));
     EXPECT_TRUE(std::signbit(result.Delta));
     EXPECT_EQ(result.Mode, TResultMode::rmUnchanged);
 }
@@ -173,7 +203,8 @@ TEST(ComputeRating, FiveMwShieldDeltaIsExact)
 {
     for (int count : {1, 2, 7, 100, 15000, -1, -15000}) {
         SCOPED_TRACE("count " + std::to_string(count));
-        EXPECT_EQ(ComputeRating(Input(Salesman, 0, Shield5MW, count, Argon)).Delta, 600.0 * count);
+        EXPECT_EQ(ComputeBothWays(Input(Salesman, 0, Shield5MW, count, Argon)).Delta,
+                  600.0 * count);
     }
 }
 
@@ -195,9 +226,6 @@ TEST(ComputeRating, NothingCarriesOverBetweenCalls)
 // arithmetic stores or rounds differently in each case (noted per case).
 TEST(ComputeRatingExtended, StoresTheExtendedResults)
 {
-    if (std::numeric_limits<long double>::digits != 64) {
-        GTEST_SKIP() << "long double is not the 80-bit extended type here";
-    }
     const Case cases[] = {
         // 379 GIRE earn exactly 25260 (1516 = 4 * 379), and the percent is then exactly 60.5,
         // which ties to even. Double arithmetic stores 0x1.8ab0000000001p+14 and shows 61.
@@ -225,6 +253,78 @@ TEST(ComputeRatingExtended, StoresTheExtendedResults)
          -0x1.6e2cap+22, -0x1.6e2c96eb851ecp+22, Salesman, -299969887},
         {"minus 9999 GHEPT", Input(Salesman, 0, GHEPT, -9999, Teladi), rmMoved, 0,
          -0x1.92a344a93402bp+25, -0x1.92a344a93402bp+25, Salesman, -2638726866},
+    };
+    for (const auto &tc : cases) {
+        ExpectResult(tc, Bits::Exact);
+    }
+}
+
+// Where an extended step is hard to get right, each checked in exact rational arithmetic as above:
+// a step whose exact result lies halfway between two 64-bit values, a new rating exactly on a
+// rank's start after a fractional per-unit figure, a percent exactly halfway, negative counts and
+// the extremes a pasted value can reach. On x86 each also runs through the hardware.
+TEST(ComputeRatingExtended, HardCases)
+{
+    const Case cases[] = {
+        {"count times per-unit figure ties at the 64th bit",
+         Input(Salesman, 0, Shield125MW, 5, Argon), rmMoved, 0, 0x1.443b3b70cd572p+16,
+         0x1.443b3b70cd572p+16, ProfessionalMogul, 65},
+        {"old rating sum ties at the 64th bit", Input(AdvancedSalesman, 12, Shield25MW, 1, Argon),
+         rmMoved, 0x1.2e147ae147ae1p+1, 0x1.59d891e6551bbp+12, 0x1.59fe5475b144ap+12,
+         ProfessionalIndustrialist, 85},
+        {"new rating sum ties at the 64th bit", Input(Salesman, 1, GIRE, 1, Teladi), rmMoved,
+         0x1.47ae147ae147bp-6, 0x1.0a98a783b70cdp+6, 0x1.0aad2264febaep+6, AdvancedDealer, 67},
+        {"percent figure ties at the 64th bit", Input(Salesman, 0, GPAC, 5, Teladi), rmMoved, 0,
+         0x1.a0ae2f48463f8p+11, 0x1.a0ae2f48463f8p+11, ProfessionalIndustrialist, 11},
+        {"379 GIRE land exactly on Mogul", Input(ProfessionalIndustrialist, 58, GIRE, 379, Teladi),
+         rmMoved, 0x1.284p+12, 0x1.8abp+14, 0x1.d4cp+14, Mogul, 0},
+        {"a negative GIRE sale lands exactly on Advanced Trader",
+         Input(ProfessionalMogul, 29, GIRE, -1137, Teladi), rmMoved, 0x1.2818p+16, -0x1.2804p+16,
+         20, AdvancedTrader, 0},
+        {"a negative BPAC sale lands exactly on Advanced Trader",
+         Input(UltimateMagnate, 83, BPAC, -5306, Teladi), rmMoved, 0x1.59758p+20, -0x1.59744p+20,
+         20, AdvancedTrader, 0},
+        {"exactly 1.5 % rounds up to even", Input(Salesman, 0, Shield5MW, 505, Argon), rmMoved, 0,
+         303000, 303000, AdvancedMagnate, 2},
+        {"exactly 4.5 % rounds down to even", Input(Salesman, 0, Shield5MW, 515, Argon), rmMoved, 0,
+         309000, 309000, AdvancedMagnate, 4},
+        {"a negative exact half rounds up to even",
+         Input(AdvancedSalesman, 25, Shield25MW, -9854, Argon), rmMoved, 2.75, -0x1.a002f2p+25,
+         -0x1.a002f0ap+25, Salesman, -2726372862},
+        {"a negative exact half rounds down to even",
+         Input(AdvancedSalesman, 75, Shield25MW, -9854, Argon), rmMoved, 4.25, -0x1.a002f2p+25,
+         -0x1.a002efep+25, Salesman, -2726372788},
+        {"minus 9999 GHEPT from the top rank", Input(PanGalacticTycoon, 99, GHEPT, -9999, Teladi),
+         rmMoved, 9950000, -0x1.92a344a93402bp+25, -0x1.46b9aca93402bp+25, Salesman, -2141226866},
+        {"minus 9999 GIRE from Salesman 99 %", Input(Salesman, 99, GIRE, -9999, Teladi), rmMoved,
+         0x1.fae147ae147aep+0, -0x1.456703b70cd57p+19, -0x1.4566c45ae3dfbp+19, Salesman, -33321107},
+        {"count -2147483648", Input(Salesman, 0, GHEPT, Int32Min, Teladi), rmMoved, 0,
+         -0x1.49dfb4592934p+43, -0x1.49dfb4592934p+43, Salesman, -566718951542881},
+        {"count 2147483647 is capped", Input(Salesman, 0, GHEPT, Int32Max, Teladi), rmCapped, 0,
+         0x1.49dfb4569574ap+43, 0x1.49dfb4569574ap+43},
+        {"progress -2147483648 in the top rank",
+         Input(PanGalacticTycoon, Int32Min, GHEPT, 1, Teladi), rmMoved, -0x1.869ffeced3p+46,
+         0x1.49dfb4592934p+12, -0x1.869ffece80881p+46, Salesman, -5368708869736101},
+        {"progress 2147483647 is capped", Input(Salesman, Int32Max, GIRE, 1, Teladi), rmCapped,
+         0x1.47ae147851eb8p+25, 0x1.0a98a783b70cdp+6, 0x1.47ae35cb66dbfp+25},
+        // -0.01 against -1.1e13: the widest gap between two figures this calculation adds.
+        {"a hundredth of a point plus count -2147483648",
+         Input(AdvancedSalesman, -67, GHEPT, Int32Min, Teladi), rmMoved, -0x1.47ae147ae147bp-7,
+         -0x1.49dfb4592934p+43, -0x1.49dfb45929345p+43, Salesman, -566718951542882},
+        {"both at -2147483648", Input(PanGalacticTycoon, Int32Min, GHEPT, Int32Min, Teladi),
+         rmMoved, -0x1.869ffeced3p+46, -0x1.49dfb4592934p+43, -0x1.afdbf559f8268p+46, Salesman,
+         -5935427821542881},
+        {"progress -2147483648 with count 2147483647 is capped",
+         Input(Salesman, Int32Min, Shield5MW, Int32Max, Argon), rmCapped, -0x1.47ae147ae147bp+25,
+         0x1.2bfffffda8p+40, 0x1.2bfd70a17f0a4p+40},
+        {"progress 2147483647 with count -2147483648 stays capped",
+         Input(ShippingTycoon, Int32Max, Shield125MW, Int32Min, Split), rmCapped,
+         0x1.d4c000f07a8p+45, -0x1.036295f3d778fp+45, 0x1.a2bad5f9460e2p+44},
+        {"count -2147483648 of an unrewarded ware earns nothing",
+         Input(Salesman, 0, Shield1MW, Int32Min, Argon), rmUnchanged, 0, 0, 0},
+        {"progress -2147483648 with an unrewarded ware",
+         Input(Salesman, Int32Min, Shield1MW, 1, Argon), rmUnchanged, -0x1.47ae147ae147bp+25, 0,
+         -0x1.47ae147ae147bp+25},
     };
     for (const auto &tc : cases) {
         ExpectResult(tc, Bits::Exact);

@@ -212,9 +212,6 @@ TEST(MakeResultTexts, MovedShowsTheNewRankNotTheOldOne)
 
 TEST(MakeResultTexts, ExtendedArithmeticShowsInTheText)
 {
-    if (std::numeric_limits<long double>::digits != 64) {
-        GTEST_SKIP() << "long double is not the 80-bit extended type here";
-    }
     // Exactly 60.5 % ties to even; double arithmetic overshoots the half and would show 61.
     const TResultTexts texts = MakeResultTexts(ComputeRating({0, 0, 6, 379, 4}), 0, "0");
     EXPECT_EQ(texts.NewRankText, "Professional Entrepreneur");

@@ -1,0 +1,75 @@
+#pragma once
+
+// The 80-bit extended arithmetic the rating scheme is defined in (64-bit significand, round to
+// nearest with ties to even at every step), the same on every compiler and CPU. Used inside the
+// model and by its tests; the model's interface shows none of it.
+
+#include "RatingTables.h"
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+namespace rating::detail
+{
+
+// GCC and Clang on x86 (and MinGW) make long double the x87 extended type. MSVC and Apple silicon
+// make it a double, aarch64 Linux a 128-bit quad: there its results differ from the extended
+// ones, in stored bits and in shown percents alike.
+inline constexpr bool NativeIsExtended =
+    std::numeric_limits<long double>::radix == 2 && std::numeric_limits<long double>::digits == 64;
+
+// The same format in software: 64 significand bits and the x87 exponent range. Expression
+// templates are off so that each operator rounds on its own, as the hardware does. Checked
+// against the hardware over every rewarded input of the window's ranges (tools/extended_sweep)
+// and by the tables of hard cases in the tests. Boost 1.74 rounds one case wrongly: a difference
+// of two values whose exponents lie exactly 65 binary places apart (the smaller one below half a
+// unit in the last place of the larger, not a power of two) comes out one unit low. The sums of
+// this calculation never meet it: their two figures lie at most about 50 places apart (a
+// hundredth of a point against the delta of 2^31 GHEPT).
+using SoftwareExtended = boost::multiprecision::number<
+    boost::multiprecision::cpp_bin_float<64, boost::multiprecision::digit_base_2, void,
+                                         std::int16_t, -16382, 16383>,
+    boost::multiprecision::et_off>;
+
+// The calculation's arithmetic type, decided here alone: the hardware where it has the format,
+// the software type everywhere else. One recalculation with its texts (rating_bench, x86-64)
+// takes about 165 ns in the hardware, 360 ns in the software type, and 570 ns where Boost works
+// in 32-bit limbs (compilers without a 128-bit integer, MSVC among them).
+using Extended = std::conditional_t<NativeIsExtended, long double, SoftwareExtended>;
+
+template <class T>
+inline constexpr bool IsExtendedType = std::is_same_v<T, SoftwareExtended> ||
+                                       (NativeIsExtended && std::is_same_v<T, long double>);
+
+// A constant given by its bits, which no literal could give on every compiler.
+template <class T> T FromBits(const TExtendedBits &bits)
+{
+    static_assert(IsExtendedType<T>);
+    using std::ldexp;
+    // A 64-bit integer converts exactly, and scaling by a power of two is exact.
+    return ldexp(static_cast<T>(bits.Significand), bits.Exponent);
+}
+
+// Rounds to the nearest integer, ties to even. Written out rather than left to llrint: the
+// rounding functions of a software type may round halves away from zero, and the long double
+// functions of the C library are not usable in every build.
+template <class T> std::int64_t RoundTiesToEven(const T &value)
+{
+    static_assert(IsExtendedType<T>);
+    using std::floor;
+    const T whole = floor(value);
+    // The fraction of a binary floating-point number is itself exactly representable.
+    const T fraction = value - whole;
+    auto rounded = static_cast<std::int64_t>(whole);
+    const T half = static_cast<T>(0.5);
+    if (fraction > half || (fraction == half && rounded % 2 != 0)) {
+        ++rounded;
+    }
+    return rounded;
+}
+
+} // namespace rating::detail

@@ -1,0 +1,13 @@
+#pragma once
+
+// The calculation run in the software extended type whatever the hardware offers, so that tests
+// and tools can hold it against the native path. The program itself calls ComputeRating.
+
+#include "Rating.h"
+
+namespace rating::detail
+{
+
+TRatingResult ComputeRatingInSoftware(const TRatingInput &input);
+
+} // namespace rating::detail

@@ -1,0 +1,17 @@
+# 64-bit ARM Linux, where long double is the 128-bit IEEE quad, built with Debian's cross
+# compiler and run under qemu-aarch64. Linked statically, so qemu needs no ARM system root.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+
+# Headers and libraries of the target only. Boost is header-only and the same for every CPU, but
+# its package lives among the build machine's headers: tests/variants/run_variant.sh hands the
+# cross build its directory alone rather than all of /usr/include.
+set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

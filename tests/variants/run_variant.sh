@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the rating model and its tests for another long double layout and runs them; fails if
+# any test fails or is skipped, since the model must be exact on every layout.
+#
+#   run_variant.sh ld64|aarch64 SOURCE_DIR BUILD_DIR [CXX_COMPILER]
+#
+#   ld64     -mlong-double-64 on x86-64: long double is a double, as with MSVC and on Apple
+#            silicon. Without the 128-bit integer type too, as with MSVC, so that Boost works in
+#            32-bit limbs.
+#   aarch64  64-bit ARM Linux, long double is the 128-bit quad; cross-compiled, run under qemu.
+set -euo pipefail
+
+variant=$1
+source_dir=$2
+build_dir=$3
+compiler=${4:-c++}
+
+case "$variant" in
+ld64)
+    tools=("$compiler")
+    args=(-DCMAKE_CXX_COMPILER="$compiler" "-DCMAKE_CXX_FLAGS=-mlong-double-64 -U__SIZEOF_INT128__")
+    ;;
+aarch64)
+    tools=(aarch64-linux-gnu-g++ qemu-aarch64)
+    # Boost's directory alone, so that the cross compiler never sees the build machine's C headers
+    # beside it in /usr/include.
+    mkdir -p "$build_dir/boost-include"
+    ln -sfn /usr/include/boost "$build_dir/boost-include/boost"
+    args=(-DCMAKE_TOOLCHAIN_FILE="$source_dir/tests/variants/aarch64-linux-gnu.cmake"
+        -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$build_dir/boost-include")
+    ;;
+*)
+    echo "usage: run_variant.sh ld64|aarch64 SOURCE_DIR BUILD_DIR [CXX_COMPILER]" >&2
+    exit 2
+    ;;
+esac
+
+missing=()
+for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[ -f /usr/include/boost/version.hpp ] || missing+=("/usr/include/boost (libboost-dev)")
+[ -f /usr/src/googletest/CMakeLists.txt ] || missing+=("/usr/src/googletest (googletest)")
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "missing for the $variant variant: ${missing[*]}; 'bash tools/dev.sh test' installs them" >&2
+    exit 1
+fi
+
+mkdir -p "$build_dir"
+cmake -S "$source_dir" -B "$build_dir" -DPONDREL_MODEL_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
+    "${args[@]}" >"$build_dir/configure.log" 2>&1 || {
+    cat "$build_dir/configure.log"
+    exit 1
+}
+cmake --build "$build_dir" --parallel "$(nproc)" >"$build_dir/build.log" 2>&1 || {
+    cat "$build_dir/build.log"
+    exit 1
+}
+
+status=0
+output=$(ctest --test-dir "$build_dir" --output-on-failure --no-tests=error 2>&1) || status=$?
+echo "$output"
+[ "$status" -eq 0 ] || exit "$status"
+# gtest_discover_tests reports a GTEST_SKIP as a skipped test, which ctest counts as passed.
+if grep -q -E '\*\*\*Skipped|Not Run' <<<"$output"; then
+    echo "the $variant variant skipped tests; each must run" >&2
+    exit 1
+fi

@@ -1,0 +1,146 @@
+// Holds the software extended type against the x87 hardware over every rewarded input of the
+// window's ranges: each rank, progress 0 to 99, each ware and race the race rewards, and each
+// count (1 to 15000 unless told otherwise). Every field of the two results must agree bit for
+// bit; the texts are functions of those fields alone. The work is split over threads.
+//
+//   extended_sweep [--threads N] [--counts FIRST LAST]
+
+#include "Extended.h"
+#include "Rating.h"
+#include "RatingTables.h"
+#include "SoftwareRating.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using namespace rating;
+
+struct Options {
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::int32_t firstCount = 1;
+    std::int32_t lastCount = 15000;
+};
+
+bool Same(const TRatingResult &a, const TRatingResult &b)
+{
+    return std::bit_cast<std::uint64_t>(a.OldRating) == std::bit_cast<std::uint64_t>(b.OldRating) &&
+           std::bit_cast<std::uint64_t>(a.Delta) == std::bit_cast<std::uint64_t>(b.Delta) &&
+           std::bit_cast<std::uint64_t>(a.NewRating) == std::bit_cast<std::uint64_t>(b.NewRating) &&
+           a.Mode == b.Mode && a.NewRankIndex == b.NewRankIndex && a.NewProc == b.NewProc;
+}
+
+void Print(const char *path, const TRatingResult &r)
+{
+    std::printf("  %-8s old %a delta %a new %a mode %d rank %d proc %lld\n", path, r.OldRating,
+                r.Delta, r.NewRating, static_cast<int>(r.Mode), r.NewRankIndex,
+                static_cast<long long>(r.NewProc));
+}
+
+bool ReadOptions(int argc, char **argv, Options &options)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
+            options.threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        } else if (std::strcmp(argv[i], "--counts") == 0 && i + 2 < argc) {
+            options.firstCount = std::atoi(argv[++i]);
+            options.lastCount = std::atoi(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    return options.firstCount <= options.lastCount;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options options;
+    if (!ReadOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: extended_sweep [--threads N] [--counts FIRST LAST]\n");
+        return 2;
+    }
+    if constexpr (!detail::NativeIsExtended) {
+        std::fprintf(stderr, "long double is not the x87 extended type here: nothing to hold the "
+                             "software type against\n");
+        return 2;
+    }
+
+    // One unit of work per ware, race and rank: 600 of them for the 20 rewarded pairs.
+    struct Unit {
+        int ware, race, rank;
+    };
+    std::vector<Unit> units;
+    for (int race = 0; race < RaceCount; ++race) {
+        for (int ware = 0; ware < WareCount; ++ware) {
+            if (RaceBuys[race][ware] == 0) {
+                continue;
+            }
+            for (int rank = 0; rank < RankCount; ++rank) {
+                units.push_back({ware, race, rank});
+            }
+        }
+    }
+
+    std::atomic<std::size_t> nextUnit{0};
+    std::atomic<std::uint64_t> inputs{0}, differences{0};
+    std::mutex printing;
+    constexpr std::uint64_t shownDifferences = 20;
+
+    const auto work = [&] {
+        for (std::size_t u = nextUnit++; u < units.size(); u = nextUnit++) {
+            const Unit unit = units[u];
+            std::uint64_t done = 0, differing = 0;
+            for (std::int32_t proc = 0; proc < 100; ++proc) {
+                for (std::int32_t count = options.firstCount;; ++count) {
+                    const TRatingInput input{unit.rank, proc, unit.ware, count, unit.race};
+                    const TRatingResult native = ComputeRating(input);
+                    const TRatingResult software = detail::ComputeRatingInSoftware(input);
+                    ++done;
+                    if (!Same(native, software)) {
+                        if (differences + ++differing <= shownDifferences) {
+                            const std::lock_guard lock(printing);
+                            std::printf("rank %d, %d %%, ware %d, count %d, race %d:\n", unit.rank,
+                                        proc, unit.ware, count, unit.race);
+                            Print("x87", native);
+                            Print("software", software);
+                        }
+                    }
+                    if (count == options.lastCount) {
+                        break;
+                    }
+                }
+            }
+            inputs += done;
+            differences += differing;
+        }
+    };
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < options.threads; ++t) {
+        threads.emplace_back(work);
+    }
+    for (auto &thread : threads) {
+        thread.join();
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+    std::printf("counts %d to %d, %u threads: %llu inputs, %llu differences, %.1f s\n",
+                options.firstCount, options.lastCount, options.threads,
+                static_cast<unsigned long long>(inputs.load()),
+                static_cast<unsigned long long>(differences.load()), seconds.count());
+    return differences == 0 ? 0 : 1;
+}
