@@ -121,7 +121,7 @@ void ReadInputs(TRequest &request, const std::vector<std::string> &inputs)
     rating::TRatingInput &input = request.Input;
     input.RankIndex = Name({"rank", "ranks", Listed(rating::RankNames)}, inputs[0]);
     request.ProcText = inputs[1];
-    input.RankProc = Number("progress", inputs[1], 0, 99);
+    input.RankProc = Number("progress", inputs[1], 0, rating::ProgressLimit);
     input.WareIndex = Name({"ware", "wares", Listed(rating::WareNames)}, inputs[2]);
     input.WareCount = request.HasCount ? Number("count", inputs[3], 1, rating::SaleLimit) : 1;
     input.RaceIndex =

@@ -14,9 +14,6 @@ namespace rating
 // The target one past the last rank: the top display, which a result shows once it is capped.
 inline constexpr std::int32_t TopDisplay = RankCount;
 
-// The most units the window's count field takes for one sale.
-inline constexpr std::int32_t SaleLimit = 15000;
-
 enum class TPlanOutcome {
     poAlreadyThere, // the target lies at or below the input's rank
     poReachable,    // Units is the answer

@@ -10,6 +10,11 @@
 namespace rating
 {
 
+// The ranges the progress and count fields offer; the calculation itself takes any integer.
+inline constexpr std::int32_t ProgressLimit = 99;
+// The most units the count field takes for one sale.
+inline constexpr std::int32_t SaleLimit = 15000;
+
 struct TRatingInput {
     std::int32_t RankIndex = 0;
     std::int32_t RankProc = 0;

@@ -142,10 +142,10 @@ TForm1::TForm1(QWidget *parent)
     const QString points = QStringLiteral("pts");
 
     cbRank = makeList(Panel1, "cbRank", {110, 6, 145, 21}, rating::RankNames, 12);
-    seRank = makeSpin(Panel1, "seRank", {261, 6, 57, 22}, 0, 99, 2);
+    seRank = makeSpin(Panel1, "seRank", {261, 6, 57, 22}, 0, rating::ProgressLimit, 2);
     edOldRating = makeResult(Panel1, "edOldRating", {362, 6, 70, 21}, zero);
     cbGoods = makeList(Panel1, "cbGoods", {110, 31, 145, 21}, rating::WareNames, 13);
-    seGoods = makeSpin(Panel1, "seGoods", {261, 31, 57, 22}, 1, 15000, 5);
+    seGoods = makeSpin(Panel1, "seGoods", {261, 31, 57, 22}, 1, rating::SaleLimit, 5);
     edDelta = makeResult(Panel1, "edDelta", {362, 30, 70, 21}, zero);
     cbRace = makeList(Panel1, "cbRace", {110, 56, 145, 21}, rating::RaceNames, 10);
     makeLabel(Panel1, "Label1", {7, 8}, QStringLiteral("Исходный рейтинг:"), cbRank);
