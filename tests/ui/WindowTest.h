@@ -4,12 +4,33 @@
 // the program does, a guarded lookup of controls by their object name, and the ways a user
 // sets an input.
 
+#include "Rating.h"
 #include "Shell.h"
+#include "SpinValue.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+
+#include <string_view>
+
+// The model's UTF-8 texts as the window shows them.
+inline QString fromModel(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The model's input for the window's inputs as they stand, the spin fields read by their value
+// rule itself rather than by the fields, so the tests compare the window with the model.
+inline rating::TRatingInput modelInput(const QComboBox *rank, const QLineEdit *progress,
+                                       const QComboBox *ware, const QLineEdit *count,
+                                       const QComboBox *race)
+{
+    return {rank->currentIndex(), spin::SpinValue(progress->text().toStdString(), 0),
+            ware->currentIndex(), spin::SpinValue(count->text().toStdString(), 1),
+            race->currentIndex()};
+}
 
 namespace user
 {

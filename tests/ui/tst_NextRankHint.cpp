@@ -19,11 +19,6 @@
 namespace
 {
 
-QString fromModel(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The rank a text of the new-rank field stands for, the top display above every rank.
 int shownRank(const QString &text)
 {
@@ -53,9 +48,7 @@ class tst_NextRankHint : public QObject
 
     rating::TRatingInput input() const
     {
-        return {cbRank->currentIndex(), spin::SpinValue(seRank->text().toStdString(), 0),
-                cbGoods->currentIndex(), spin::SpinValue(seGoods->text().toStdString(), 1),
-                cbRace->currentIndex()};
+        return modelInput(cbRank, seRank, cbGoods, seGoods, cbRace);
     }
 
     // What the pointer resting on the field shows.

@@ -17,16 +17,6 @@
 
 #include <memory>
 
-namespace
-{
-
-QString fromModel(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
 using user::pick;
 using user::retype;
 
@@ -52,10 +42,7 @@ class tst_WindowInput : public QObject
     // What the model gives for the inputs as the controls hold them now.
     QStringList expectedResults() const
     {
-        const rating::TRatingInput input{
-            cbRank->currentIndex(), spin::SpinValue(seRank->text().toStdString(), 0),
-            cbGoods->currentIndex(), spin::SpinValue(seGoods->text().toStdString(), 1),
-            cbRace->currentIndex()};
+        const rating::TRatingInput input = modelInput(cbRank, seRank, cbGoods, seGoods, cbRace);
         const rating::TResultTexts texts = rating::MakeResultTexts(
             rating::ComputeRating(input), input.RankIndex, seRank->text().toStdString());
         return {fromModel(texts.OldRatingText), fromModel(texts.DeltaText),

@@ -193,7 +193,7 @@ void tst_WindowLayout::listItems_data()
     const auto names = [](const auto &table) {
         QStringList list;
         for (const auto &name : table)
-            list << QString::fromUtf8(name.data(), qsizetype(name.size()));
+            list << fromModel(name);
         return list;
     };
     QTest::newRow("ranks") << "cbRank" << names(rating::RankNames);

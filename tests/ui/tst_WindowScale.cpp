@@ -41,7 +41,7 @@ class tst_WindowScale : public QObject
         QTest::addColumn<QString>("name");
         for (int i = 0; i < int(std::size(rating::RankNames)); ++i) {
             const auto name = rating::RankNames[std::size_t(i)];
-            const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+            const QString text = fromModel(name);
             QTest::newRow(qPrintable(text)) << i << text;
         }
     }
