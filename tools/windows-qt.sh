@@ -71,14 +71,19 @@ if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sourc
     "${sudo[@]}" apt-get update -q >&2
 fi
 
+# An interrupted build resumes in its work folder.
 work=$cache/work-$key
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-(
-    cd "$work"
-    apt-get source -q --download-only "qt6-base=$qt_version" >&2
-    dpkg-source --no-check -x qt6-base_*.dsc source >&2
-)
+rm -rf "$prefix"
+if [ ! -d "$work/source" ]; then
+    rm -rf "$work"
+    mkdir -p "$work"
+    (
+        cd "$work"
+        apt-get source -q --download-only "qt6-base=$qt_version" >&2
+        dpkg-source --no-check -x qt6-base_*.dsc source.partial >&2
+        mv source.partial source
+    )
+fi
 
 hostcmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake' | head -n1)")")
 echo "Building Qt $upstream for Windows into $prefix (about an hour on two cores)" >&2

@@ -7,9 +7,8 @@ set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
 
-# Headers and libraries of the target only. Boost is header-only and the same for every CPU, but
-# its package lives among the build machine's headers: tests/variants/run_variant.sh hands the
-# cross build its directory alone rather than all of /usr/include.
+# Headers and libraries of the target only; the header-only Boost is the build machine's
+# (cmake/HeaderOnly.cmake).
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

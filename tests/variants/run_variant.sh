@@ -2,35 +2,35 @@
 # Builds the rating model and its tests for another long double layout and runs them; fails if
 # any test fails or is skipped, since the model must be exact on every layout.
 #
-#   run_variant.sh ld64|aarch64 SOURCE_DIR BUILD_DIR [CXX_COMPILER]
+#   run_variant.sh ld64|aarch64|i686 SOURCE_DIR BUILD_DIR [CMAKE_ARGUMENT…]
 #
 #   ld64     -mlong-double-64 on x86-64: long double is a double, as with MSVC and on Apple
 #            silicon. Without the 128-bit integer type too, as with MSVC, so that Boost works in
 #            32-bit limbs.
 #   aarch64  64-bit ARM Linux, long double is the 128-bit quad; cross-compiled, run under qemu.
+#   i686     32-bit x86, the original program's own layout: long double is the x87 type, and
+#            double arithmetic runs on the x87 too, where it may carry excess precision;
+#            cross-compiled, run under qemu.
+#
+# The CMake arguments name the header-only packages (Boost_DIR) and, for ld64, the compiler.
 set -euo pipefail
 
 variant=$1
 source_dir=$2
 build_dir=$3
-compiler=${4:-c++}
+shift 3
 
 case "$variant" in
 ld64)
-    tools=("$compiler")
-    args=(-DCMAKE_CXX_COMPILER="$compiler" "-DCMAKE_CXX_FLAGS=-mlong-double-64 -U__SIZEOF_INT128__")
+    tools=()
+    args=("-DCMAKE_CXX_FLAGS=-mlong-double-64 -U__SIZEOF_INT128__")
     ;;
-aarch64)
-    tools=(aarch64-linux-gnu-g++ qemu-aarch64)
-    # Boost's directory alone, so that the cross compiler never sees the build machine's C headers
-    # beside it in /usr/include.
-    mkdir -p "$build_dir/boost-include"
-    ln -sfn /usr/include/boost "$build_dir/boost-include/boost"
-    args=(-DCMAKE_TOOLCHAIN_FILE="$source_dir/tests/variants/aarch64-linux-gnu.cmake"
-        -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$build_dir/boost-include")
+aarch64 | i686)
+    tools=("$variant-linux-gnu-g++" "qemu-${variant/i686/i386}")
+    args=(-DCMAKE_TOOLCHAIN_FILE="$source_dir/tests/variants/$variant-linux-gnu.cmake")
     ;;
 *)
-    echo "usage: run_variant.sh ld64|aarch64 SOURCE_DIR BUILD_DIR [CXX_COMPILER]" >&2
+    echo "usage: run_variant.sh ld64|aarch64|i686 SOURCE_DIR BUILD_DIR [CMAKE_ARGUMENT…]" >&2
     exit 2
     ;;
 esac
@@ -48,7 +48,7 @@ fi
 
 mkdir -p "$build_dir"
 cmake -S "$source_dir" -B "$build_dir" -DPONDREL_MODEL_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
-    "${args[@]}" >"$build_dir/configure.log" 2>&1 || {
+    "${args[@]}" "$@" >"$build_dir/configure.log" 2>&1 || {
     cat "$build_dir/configure.log"
     exit 1
 }
