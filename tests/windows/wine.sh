@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One Wine session for the Windows checks: a fresh prefix (WINEPREFIX) and a virtual X server
-# that every Windows program of the checks shows its windows on, set up once and shared.
+# that every Windows program of the checks shows its windows on, set up once and shared; Wine
+# draws the windows' frames.
 #
 #   wine.sh start          make the prefix and start the X server
 #   wine.sh run PROGRAM…   run a Windows program in the session, with its exit code
@@ -43,6 +44,9 @@ start)
     export DISPLAY=:$(cat "$state/display")
     # The first start creates the prefix; it reports on stderr what it sets up, no failure.
     "$wine" wineboot --init 2>/dev/null
+    # Wine draws the windows' frames itself, as Windows does, rather than leave them to a window
+    # manager (none runs): the title bar and its close button are there to look at and click.
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
     "$server" -w
     test -d "$WINEPREFIX/drive_c/windows" || { echo "FAIL: no Windows folder in $WINEPREFIX"; exit 1; }
     echo "Wine session ready: $WINEPREFIX on display $DISPLAY"

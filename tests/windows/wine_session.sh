@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs Pondrel.exe under Wine in the Wine session (wine.sh) and checks what a Windows user gets:
+# the window's title and client area as Windows reports them, a sale typed with real X input
+# giving the same five texts as the native program, each read by copying it from its field
+# (Wine shares the clipboard with X), and that the title bar's close button, Alt+F4 and the
+# exit button each end the program with code 0.
+#
+#   wine_session.sh WINE_SH PONDREL_EXE WINDOW_INFO_EXE PONDREL_CALC
+set -euo pipefail
+wine_sh=$1
+program=$2
+window_info=$3
+calc=$4
+# xdotool matches the Cyrillic title, and Wine reads arguments, only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
+DISPLAY=:$(cat "$WINEPREFIX.session/display")
+export DISPLAY
+title='Торговый рейтинг'
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the program and reads what Windows reports of its window: $info, and the screen
+# positions of the client area ($left, $top) and of the close button ($close_x, $close_y).
+start() {
+    "$wine_sh" run "$program" &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    [ -n "$window" ] || fail "no window appeared"
+    info=$("$wine_sh" run "$window_info" "$title" | tr -d '\r')
+    read -r left top < <(sed -n 's/^origin //p' <<<"$info")
+    read -r close_x close_y < <(sed -n 's/^close //p' <<<"$info")
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+}
+
+# Clicks at X, Y in the client area.
+click() {
+    xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1
+}
+
+finish() {
+    local code=0
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
+    wait "$pid" || code=$?
+    [ "$code" -eq 0 ] || fail "the program ended with code $code after $1"
+    echo "ok: $1 ends the program with code 0"
+}
+
+# The text of a read-only field whose centre is at X, Y in the client area, as the user copies
+# it: a click into it, Ctrl+A, Ctrl+C.
+copied() {
+    printf '' | xclip -selection clipboard
+    click "$1" "$2"
+    xdotool key --delay 30 ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+start
+echo "$info"
+grep -qx 'client 458x146' <<<"$info" || fail "client area: $info"
+grep -qx "title $title" <<<"$info" || fail "title: $info"
+echo "ok: title and client area"
+
+# Advanced Privateer at 50 %, 14 GIRE to the Teladi: the lists are stepped with Down, the spin
+# fields typed over (Tab selects their text).
+xdotool key --delay 40 Down Down Down Down Down Down Down Down Down Down Down \
+    Tab 5 0 Tab Down Down Down Down Down Down Tab 1 4 Tab Down Down Down Down
+sleep 0.5
+expected=$("$calc" --json 11 50 6 14 4 | python3 -c '
+import json, sys
+texts = json.load(sys.stdin)["texts"]
+for key in ("old_rating", "delta", "new_rank", "new_progress", "new_rating"):
+    print(texts[key])')
+# The centres of edOldRating, edDelta, edNewRank, edNewProc and edNewRating.
+actual=$(for place in "397 16" "397 40" "182 98" "289 98" "397 97"; do
+    # shellcheck disable=SC2086
+    copied $place
+    echo
+done)
+[ "$actual" = "$expected" ] || fail "results: got $(echo $actual), expected $(echo $expected)"
+echo "ok: the sale gives $(echo $actual)"
+
+# The exit button's centre is at 190 + 37, 113 + 12.
+click 227 125
+finish "a click on the exit button"
+
+start
+xdotool key alt+F4
+finish "Alt+F4"
+
+start
+[ "$close_x" -ge 0 ] || fail "no close button on the title bar: $info"
+xdotool mousemove --sync "$close_x" "$close_y" click 1
+finish "the title bar's close button"
