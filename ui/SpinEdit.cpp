@@ -122,13 +122,15 @@ bool TSpinEdit::acceptsTyped(const QKeyEvent &event) const
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (modifiers & Qt::ControlModifier && !(modifiers & Qt::AltModifier))
         return true;
+    // Editing keys carry control characters on some platforms: X11 sends Delete as U+007F
+    // and Backspace as U+0008, while keys such as Home carry no text at all.
     const QString decimalPoint = QLocale().decimalPoint();
     const QString text = event.text();
     return std::all_of(text.cbegin(), text.cend(), [&](QChar c) {
         if (c == u'\r') // Enter
             return false;
-        return c.unicode() < 0x20 || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-               decimalPoint.contains(c);
+        return c.category() == QChar::Other_Control || (c >= u'0' && c <= u'9') || c == u'+' ||
+               c == u'-' || decimalPoint.contains(c);
     });
 }
 

@@ -76,6 +76,8 @@ private slots:
     void unchangedEchoesTheProgressTextExactly_data();
     void unchangedEchoesTheProgressTextExactly();
     void typingIsFiltered();
+    void editingKeysAsX11SendsThem_data();
+    void editingKeysAsX11SendsThem();
     void pasteIsNotFiltered();
     void enteringByTabSelectsByMouseDoesNot();
     void switchingWindowsCorrectsNothing();
@@ -399,6 +401,134 @@ void tst_WindowInput::typingIsFiltered()
     // The length limit holds for typing as for pasting.
     retype(seRank, "1234");
     QCOMPARE(seRank->text(), QStringLiteral("12"));
+}
+
+namespace
+{
+
+// Keys as Qt's xcb plugin delivers them from a US keyboard, logged from a text field on Xvfb
+// driven by xdotool. Editing keys carry control characters (Delete is U+007F), Ctrl+letter
+// carries the letter's control character, and the keypad carries KeypadModifier: digits and
+// signs while NumLock is on, navigation keys without text while it is off (or with Shift).
+struct TX11Key {
+    const char *name; // the X keysym, as xdotool names it
+    Qt::Key key;
+    char16_t text; // 0 for none
+    Qt::KeyboardModifiers modifiers;
+};
+
+const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+const Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+
+const TX11Key X11Keys[] = {
+    {"BackSpace", Qt::Key_Backspace, 0x08, {}},
+    {"Delete", Qt::Key_Delete, 0x7F, {}},
+    {"shift+Delete", Qt::Key_Delete, 0x7F, Shift},
+    {"ctrl+BackSpace", Qt::Key_Backspace, 0x08, Ctrl},
+    {"ctrl+Delete", Qt::Key_Delete, 0x7F, Ctrl},
+    {"ctrl+a", Qt::Key_A, 0x01, Ctrl},
+    {"ctrl+x", Qt::Key_X, 0x18, Ctrl},
+    {"ctrl+v", Qt::Key_V, 0x16, Ctrl},
+    {"ctrl+y", Qt::Key_Y, 0x19, Ctrl},
+    {"ctrl+z", Qt::Key_Z, 0x1A, Ctrl},
+    {"ctrl+shift+z", Qt::Key_Z, 0x1A, Ctrl | Shift},
+    {"Insert", Qt::Key_Insert, 0, {}},
+    {"shift+Insert", Qt::Key_Insert, 0, Shift},
+    {"ctrl+Insert", Qt::Key_Insert, 0, Ctrl},
+    {"Home", Qt::Key_Home, 0, {}},
+    {"Left", Qt::Key_Left, 0, {}},
+    {"shift+Left", Qt::Key_Left, 0, Shift},
+    {"9", Qt::Key_9, u'9', {}},
+    {"Return", Qt::Key_Return, 0x0D, {}},
+    {"KP_Enter", Qt::Key_Enter, 0x0D, Keypad},
+    // NumLock on
+    {"KP_0", Qt::Key_0, u'0', Keypad},
+    {"KP_1", Qt::Key_1, u'1', Keypad},
+    {"KP_Add", Qt::Key_Plus, u'+', Keypad},
+    {"KP_Subtract", Qt::Key_Minus, u'-', Keypad},
+    {"KP_Decimal", Qt::Key_Period, u'.', Keypad},
+    {"KP_Multiply", Qt::Key_Asterisk, u'*', Keypad},
+    {"KP_Divide", Qt::Key_Slash, u'/', Keypad},
+    // NumLock off, or Shift with it on
+    {"KP_Home", Qt::Key_Home, 0, Keypad},
+    {"KP_End", Qt::Key_End, 0, Keypad},
+    {"KP_Delete", Qt::Key_Delete, 0, Keypad},
+    {"KP_Insert", Qt::Key_Insert, 0, Keypad},
+    {"shift+KP_End", Qt::Key_End, 0, Shift | Keypad},
+    {"shift+KP_Delete", Qt::Key_Delete, 0, Shift | Keypad},
+};
+
+void pressAsX11(QWidget *widget, const QString &name)
+{
+    const auto key = std::find_if(std::begin(X11Keys), std::end(X11Keys), [&](const TX11Key &k) {
+        return name == QLatin1StringView(k.name);
+    });
+    QVERIFY2(key != std::end(X11Keys), qPrintable("no X11 key " + name));
+    QTest::sendKeyEvent(QTest::Click, widget, key->key,
+                        key->text ? QString(QChar(key->text)) : QString(), key->modifiers);
+}
+
+} // namespace
+
+void tst_WindowInput::editingKeysAsX11SendsThem_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("clipboard");
+
+    // The clipboard holds "45" before the keys; the caret stands after the typed text.
+    const auto row = [](const char *tag, const char *field, const char *typed, const char *keys,
+                        const QString &edited, const char *clipboard = "45") {
+        QTest::newRow(tag) << field << typed << keys << edited << clipboard;
+    };
+    row("Delete after the caret", "seGoods", "123", "Home Delete", "23");
+    row("Delete in the progress field", "seRank", "12", "Home Delete", "2");
+    row("Delete over a selection", "seGoods", "123", "shift+Left Delete", "12");
+    row("Backspace", "seGoods", "123", "BackSpace", "12");
+    row("Ctrl+Backspace deletes the word before", "seGoods", "123", "ctrl+BackSpace", "");
+    row("Ctrl+Delete deletes the word after", "seGoods", "123", "Home ctrl+Delete", "");
+    row("Shift+Delete cuts", "seGoods", "123", "shift+Left shift+Delete", "12", "3");
+    row("Ctrl+X cuts", "seGoods", "123", "ctrl+a ctrl+x", "", "123");
+    row("Ctrl+V pastes", "seGoods", "123", "ctrl+v", "12345");
+    row("Shift+Insert pastes", "seGoods", "123", "Home shift+Insert", "45123");
+    row("Ctrl+Insert copies", "seGoods", "123", "ctrl+a ctrl+Insert", "123", "123");
+    row("Insert keeps inserting", "seGoods", "123", "Home Insert 9", "9123");
+    row("Ctrl+Z undoes the typing", "seGoods", "123", "ctrl+z", "1");
+    row("Ctrl+Y redoes it", "seGoods", "123", "ctrl+z ctrl+y", "123");
+    row("Ctrl+Shift+Z redoes it", "seGoods", "123", "ctrl+z ctrl+shift+z", "123");
+    row("keypad digits and signs", "seGoods", "", "KP_1 KP_0 KP_Add KP_Subtract", "10+-");
+    row("keypad decimal point only where it is the locale's", "seGoods", "1", "KP_Decimal",
+        QLocale().decimalPoint() == u"." ? "1." : "1");
+    row("keypad operators and Enter are refused", "seGoods", "12",
+        "KP_Multiply KP_Divide KP_Enter Return", "12");
+    row("keypad without NumLock moves and deletes", "seGoods", "123", "KP_Home KP_Delete KP_Insert",
+        "23");
+    row("keypad with Shift selects and cuts", "seGoods", "123",
+        "KP_Home shift+KP_End shift+KP_Delete", "", "123");
+}
+
+// Every key that edits a text field edits a spin field too, delivered as X11 delivers it;
+// only characters outside digits, signs and the decimal separator are refused.
+void tst_WindowInput::editingKeysAsX11SendsThem()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, edited);
+    QFETCH(QString, clipboard);
+
+    QLineEdit *edit = field == "seRank" ? seRank : seGoods;
+    pick(cbGoods, 1); // a rewarded sale, so the count shows in the results
+    retype(edit, typed);
+    QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+    for (const QString &key : keys.split(u' '))
+        pressAsX11(edit, key);
+    QCOMPARE(edit->text(), edited);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(results(), expectedResults());
 }
 
 void tst_WindowInput::pasteIsNotFiltered()

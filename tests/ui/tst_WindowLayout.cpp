@@ -53,6 +53,8 @@ private slots:
     void listPopupRows();
     void leaving_data();
     void leaving();
+    void acceleratorIgnoresLetterCase_data();
+    void acceleratorIgnoresLetterCase();
     void applicationIdentity();
     void textFieldsLookAsTheStyleDrawsThem_data();
     void textFieldsLookAsTheStyleDrawsThem();
@@ -360,7 +362,6 @@ void tst_WindowLayout::leaving_data()
     QTest::newRow("Space on the button") << "space" << true;
     QTest::newRow("Enter on the button") << "enter" << true;
     QTest::newRow("Return on the button") << "return" << true;
-    QTest::newRow("accelerator Alt+Ы") << "accelerator" << true;
     QTest::newRow("Escape closes nothing") << "escape" << false;
     QTest::newRow("Enter elsewhere closes nothing") << "enter elsewhere" << false;
 }
@@ -382,9 +383,6 @@ void tst_WindowLayout::leaving()
                             : how == "enter" ? Qt::Key_Enter
                                              : Qt::Key_Return;
         QTest::keyClick(exitButton, key);
-    } else if (how == "accelerator") {
-        QTest::sendKeyEvent(QTest::Click, rank, Qt::Key(0x042B), QStringLiteral("ы"),
-                            Qt::AltModifier);
     } else if (how == "escape") {
         QTest::keyClick(rank, Qt::Key_Escape);
     } else {
@@ -397,6 +395,29 @@ void tst_WindowLayout::leaving()
         QTest::qWait(50);
         QVERIFY(w.isVisible());
     }
+}
+
+void tst_WindowLayout::acceleratorIgnoresLetterCase_data()
+{
+    // As X11 delivers the key of Ы: always the upper-case key, the text in the case it types,
+    // and Shift among the modifiers whenever it is held.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Alt+Ы") << "ы" << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Alt+Shift+Ы") << "Ы" << (Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("Alt+Ы with Caps Lock") << "Ы" << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Alt+Shift+Ы with Caps Lock") << "ы" << (Qt::AltModifier | Qt::ShiftModifier);
+}
+
+void tst_WindowLayout::acceleratorIgnoresLetterCase()
+{
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    TForm1 &w = shownForm();
+    POND_FIND(QComboBox, rank, w, "cbRank");
+    QTest::sendKeyEvent(QTest::Click, rank, Qt::Key(0x042B), text, modifiers);
+    QTRY_VERIFY(!w.isVisible());
 }
 
 void tst_WindowLayout::applicationIdentity()
