@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "Rating.h"
+#include "SpinEdit.h"
 #include "SpinValue.h"
 #include "WindowTest.h"
 
@@ -71,7 +72,8 @@ private slots:
     void buttonsStepAndTakeTheFocus();
     void heldButtonRepeats();
     void draggingOffPausesTheRepeat();
-    void comingBackResumesAtTheRepeatPace();
+    void comingBackKeepsThePressSchedule_data();
+    void comingBackKeepsThePressSchedule();
     void longResultShowsItsBeginning();
     void unchangedEchoesTheProgressTextExactly_data();
     void unchangedEchoesTheProgressTextExactly();
@@ -269,28 +271,49 @@ void tst_WindowInput::buttonsStepAndTakeTheFocus()
     QCOMPARE(results(), expectedResults());
 }
 
+// The moments, counted from just before a press, at which a field's text changes.
+class TStepTimes
+{
+public:
+    explicit TStepTimes(QLineEdit *field)
+    {
+        QObject::connect(field, &QLineEdit::textChanged, &context_,
+                         [this] { times << clock_.elapsed(); });
+    }
+    void restart()
+    {
+        times.clear();
+        clock_.start();
+    }
+
+    QList<qint64> times;
+
+private:
+    QObject context_;
+    QElapsedTimer clock_;
+};
+
+// Every check on the repeat's timing is a lower bound, no step before it is due, which a busy
+// machine can only make later and never break; that the steps come at all is waited for with
+// time to spare.
 void tst_WindowInput::heldButtonRepeats()
 {
     QToolButton *up = button(seGoods, "upButton");
     QVERIFY(up);
-    QElapsedTimer held;
+    TStepTimes steps(seGoods);
+    steps.restart();
     QTest::mousePress(up, Qt::LeftButton);
-    held.start();
+    QTRY_VERIFY_WITH_TIMEOUT(steps.times.size() >= 3, 10000);
 
-    QTest::qWait(250);
-    if (held.elapsed() < 380)
-        QCOMPARE(seGoods->text(), QStringLiteral("1"));
-
-    // 400 ms to the first repeat, then one every 100 ms: about six after a second. The
-    // bounds are loose, since a busy machine delivers timers late but never early.
-    QTest::qWait(1000 - int(held.elapsed()));
-    const int repeats = seGoods->text().toInt() - 1;
-    QVERIFY2(repeats >= 2 && repeats <= 7 + int(held.elapsed() - 1000) / 100,
-             qPrintable(QString::number(repeats) + " repeats in " +
-                        QString::number(held.elapsed()) + " ms"));
-
+    // 400 ms to the first repeat, then one every 100 ms.
+    for (qsizetype k = 0; k < steps.times.size(); ++k) {
+        QVERIFY2(steps.times[k] >= 400 + 100 * k,
+                 qPrintable(QStringLiteral("repeat %1 after %2 ms").arg(k).arg(steps.times[k])));
+    }
+    const qsizetype repeats = steps.times.size();
     QTest::mouseRelease(up, Qt::LeftButton);
-    QCOMPARE(seGoods->text().toInt(), repeats + 2);
+    QCOMPARE(steps.times.size(), repeats + 1);
+    QCOMPARE(seGoods->text().toInt(), 1 + repeats + 1);
     QCOMPARE(results(), expectedResults());
 }
 
@@ -307,36 +330,56 @@ void tst_WindowInput::draggingOffPausesTheRepeat()
     QCOMPARE(seRank->text(), QStringLiteral("0"));
 }
 
-void tst_WindowInput::comingBackResumesAtTheRepeatPace()
+void tst_WindowInput::comingBackKeepsThePressSchedule_data()
 {
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("repeatsBeforeLeaving");
+
+    // Back before the first repeat: it still comes no sooner than the delay after the press.
+    QTest::newRow("back before the first repeat") << 400 << 100 << 0;
+    // Back after it, with a short delay and a long interval: a delay started anew on coming
+    // back would show as a step long before the next one is due.
+    QTest::newRow("back after the first repeat") << 50 << 600 << 1;
+}
+
+void tst_WindowInput::comingBackKeepsThePressSchedule()
+{
+    QFETCH(int, delay);
+    QFETCH(int, interval);
+    QFETCH(int, repeatsBeforeLeaving);
+
+    auto *field = qobject_cast<TSpinEdit *>(seGoods);
+    QVERIFY(field);
+    field->setRepeatTiming(std::chrono::milliseconds(delay), std::chrono::milliseconds(interval));
     QToolButton *up = button(seGoods, "upButton");
     QVERIFY(up);
     const QPoint off(up->width() + 30, up->height() + 30);
-    QTest::mousePress(up, Qt::LeftButton);
-    QTest::mouseMove(up, off);
-    QTest::qWait(600);
-    QCOMPARE(seGoods->text(), QStringLiteral("1"));
+    TStepTimes steps(seGoods);
 
-    // Back on the button the repeat goes on 100 ms later, not after another 400 ms. Timers
-    // come late on a busy machine, and early by at most 5 %, so 380 ms or more means a
-    // restarted delay.
-    QElapsedTimer back;
+    steps.restart();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.times.size() >= repeatsBeforeLeaving, 10000);
+    QTest::mouseMove(up, off);
+    // A stalled machine may have let more repeats through; the next one is due all the same.
+    const qsizetype next = steps.times.size();
+    QTest::qWait(30);
     QTest::mouseMove(up, up->rect().center());
-    back.start();
-    QTRY_VERIFY_WITH_TIMEOUT(seGoods->text() != QStringLiteral("1"), 2000);
-    const qint64 waited = back.elapsed();
-    QVERIFY2(waited < 380, qPrintable(QString::number(waited) + " ms to the first step"));
+    QTRY_VERIFY_WITH_TIMEOUT(steps.times.size() > next, 10000);
+    const qint64 due = delay + next * interval;
+    QVERIFY2(steps.times[next] >= due,
+             qPrintable(QStringLiteral("the step due after %1 ms came after %2 ms")
+                            .arg(due)
+                            .arg(steps.times[next])));
     QTest::mouseRelease(up, Qt::LeftButton);
     QCOMPARE(results(), expectedResults());
 
     // A new press waits the full delay again.
-    const QString before = seGoods->text();
-    QElapsedTimer pressed;
+    steps.restart();
     QTest::mousePress(up, Qt::LeftButton);
-    pressed.start();
-    QTRY_VERIFY_WITH_TIMEOUT(seGoods->text() != before, 2000);
-    QVERIFY2(pressed.elapsed() >= 380,
-             qPrintable(QString::number(pressed.elapsed()) + " ms to the first repeat"));
+    QTRY_VERIFY_WITH_TIMEOUT(!steps.times.isEmpty(), 10000);
+    QVERIFY2(steps.times.first() >= delay,
+             qPrintable(QString::number(steps.times.first()) + " ms to the first repeat"));
     QTest::mouseRelease(up, Qt::LeftButton, {}, off);
 }
 
