@@ -17,9 +17,23 @@ class tst_WindowLocale : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void contextMenuSpeaksTheDesktopLanguage_data();
     void contextMenuSpeaksTheDesktopLanguage();
 };
+
+// The Russian locale and Qt's Russian translation are part of the test's set-up (ctest's
+// environment, dev.sh's packages): without them it would check nothing, so it fails rather
+// than skips.
+void tst_WindowLocale::initTestCase()
+{
+    QVERIFY2(QLocale::system().name().startsWith(QLatin1StringView("ru")),
+             qPrintable("runs under LANG=ru_RU.UTF-8, not " + QLocale::system().name()));
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(translations + QStringLiteral("/qtbase_ru.qm")),
+             qPrintable("Qt's Russian translation (qt6-translations-l10n) is not installed in " +
+                        translations));
+}
 
 void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage_data()
 {
@@ -32,12 +46,6 @@ void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage_data()
 void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage()
 {
     QFETCH(QString, name);
-
-    if (!QLocale::system().name().startsWith(QLatin1StringView("ru")))
-        QSKIP(qPrintable("runs under a Russian locale, not " + QLocale::system().name()));
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QFile::exists(translations + QStringLiteral("/qtbase_ru.qm")))
-        QSKIP(qPrintable("Qt's Russian translation is not installed in " + translations));
 
     TForm1 form;
     form.show();
