@@ -16,51 +16,22 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-#include <memory>
-
+using user::leave;
 using user::pick;
 using user::retype;
 
-class tst_WindowInput : public QObject
+class tst_WindowInput : public TWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form;
-    QComboBox *cbRank = nullptr;
-    QComboBox *cbGoods = nullptr;
-    QComboBox *cbRace = nullptr;
-    QLineEdit *seRank = nullptr;
-    QLineEdit *seGoods = nullptr;
-
-    QStringList results() const
-    {
-        QStringList texts;
-        for (const char *name : {"edOldRating", "edDelta", "edNewRank", "edNewProc", "edNewRating"})
-            texts << form->findChild<QLineEdit *>(QLatin1StringView(name))->text();
-        return texts;
-    }
-
-    // What the model gives for the inputs as the controls hold them now.
-    QStringList expectedResults() const
-    {
-        const rating::TRatingInput input = modelInput(cbRank, seRank, cbGoods, seGoods, cbRace);
-        const rating::TResultTexts texts = rating::MakeResultTexts(
-            rating::ComputeRating(input), input.RankIndex, seRank->text().toStdString());
-        return {fromModel(texts.OldRatingText), fromModel(texts.DeltaText),
-                fromModel(texts.NewRankText), fromModel(texts.NewProcText),
-                fromModel(texts.NewRatingText)};
-    }
 
     static QToolButton *button(QLineEdit *field, const char *name)
     {
         return field->findChild<QToolButton *>(QLatin1StringView(name));
     }
 
-    static void leave(QLineEdit *field) { QTest::keyClick(field, Qt::Key_Tab); }
-
 private slots:
-    void init();
-    void cleanup() { form.reset(); }
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
 
     void startUp();
     void scenarios_data();
@@ -86,19 +57,6 @@ private slots:
     void everyChangeNotifiesOnce();
     void randomUseKeepsResultsCurrent();
 };
-
-void tst_WindowInput::init()
-{
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    cbRank = form->findChild<QComboBox *>(QStringLiteral("cbRank"));
-    cbGoods = form->findChild<QComboBox *>(QStringLiteral("cbGoods"));
-    cbRace = form->findChild<QComboBox *>(QStringLiteral("cbRace"));
-    seRank = form->findChild<QLineEdit *>(QStringLiteral("seRank"));
-    seGoods = form->findChild<QLineEdit *>(QStringLiteral("seGoods"));
-    QVERIFY2(cbRank && cbGoods && cbRace && seRank && seGoods, "every input must exist");
-}
 
 void tst_WindowInput::startUp()
 {

@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QMenu>
 
-class tst_WindowLocale : public QObject
+class tst_WindowLocale : public TWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
     void contextMenuSpeaksTheDesktopLanguage_data();
     void contextMenuSpeaksTheDesktopLanguage();
 };
@@ -47,10 +49,7 @@ void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage()
 {
     QFETCH(QString, name);
 
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *field = form.findChild<QLineEdit *>(name);
+    auto *field = form->findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
 
     // What a right click delivers; QTest's mouse events for widgets do not make one.
@@ -71,7 +70,7 @@ void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage()
     QVERIFY2(items.contains(QStringLiteral("Выделить всё")), qPrintable(items.join(", ")));
 
     // The window's own captions stay as designed.
-    auto *caption = form.findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *caption = form->findChild<QLabel *>(QStringLiteral("Label1"));
     QVERIFY2(caption, "Label1 must exist");
     QCOMPARE(caption->text(), QStringLiteral("Исходный рейтинг:"));
 }
