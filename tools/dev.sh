@@ -27,13 +27,14 @@ packages=(build-essential cmake qt6-base-dev fonts-liberation qt6-translations-l
     libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev help2man)
 if [ "$mode" = test ]; then
-    # The desktop session tests run the real program on an X server, one of them read through
-    # the accessibility bus with pyatspi; the resource script is compiled with the Windows
+    # The desktop session tests run the real program on an X server, reading a field back
+    # through the clipboard with xclip, and one of them through the accessibility bus with
+    # pyatspi; the resource script is compiled with the Windows
     # resource compiler; the shell checks are Python scripts. pondrel-calc.exe is cross-built
     # with MinGW-w64 and run under Wine; the desktop entry and the AppStream metainfo are
     # checked by their validators. The model is tested again for 64-bit ARM under qemu, with
     # GoogleTest built from its sources.
-    packages+=(xvfb xauth xdotool x11-utils binutils-mingw-w64-i686 python3
+    packages+=(xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
         g++-mingw-w64-x86-64 wine wine64 appstream desktop-file-utils
         googletest g++-aarch64-linux-gnu qemu-user)

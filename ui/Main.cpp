@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -19,6 +20,18 @@
 
 namespace
 {
+
+// An accelerator answers whether Shift is held or not, as on Windows; Qt binds only Alt and
+// the letter, and with Shift held the key arrives as a combination of its own.
+void acceptShiftedMnemonic(QAbstractButton *button)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+    if (mnemonic.isEmpty())
+        return;
+    auto *shifted =
+        new QShortcut(QKeySequence(mnemonic[0].toCombined() | Qt::ShiftModifier), button);
+    QObject::connect(shifted, &QShortcut::activated, button, &QAbstractButton::animateClick);
+}
 
 // Qt's own close glyph from its built-in images, in the one size the button draws at this
 // screen's pixel ratio. Asking the style would first search the desktop's icon theme, which
@@ -176,6 +189,7 @@ TForm1::TForm1(QWidget *parent)
     // The button is the context of its own connection, so assistive technology is not told
     // that it "controls" the window it merely closes.
     connect(BitBtn1, &QPushButton::clicked, BitBtn1, [this] { close(); });
+    acceptShiftedMnemonic(BitBtn1);
 
     nameForAssistiveTechnology();
 

@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include "RepeatButton.h"
 #include "SpinValue.h"
 
 #include <QAccessible>
@@ -12,45 +13,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// QAbstractButton repeats only while it shows pressed under the pointer and clicks once more
-// on release over it: exactly the stepping the field wants, but it waits the full delay again
-// whenever a held button shows pressed anew. Coming back onto the button while it is still
-// held resumes at the repeat pace; only a new press waits the full delay.
-class TRepeatButton : public QToolButton
-{
-public:
-    TRepeatButton(int delayMs, int intervalMs, QWidget *parent)
-        : QToolButton(parent), delayMs_(delayMs), intervalMs_(intervalMs)
-    {
-        setAutoRepeat(true);
-        setAutoRepeatDelay(delayMs);
-        setAutoRepeatInterval(intervalMs);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        setAutoRepeatDelay(delayMs_);
-        QToolButton::mousePressEvent(event);
-        setAutoRepeatDelay(intervalMs_);
-    }
-
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QToolButton::mouseReleaseEvent(event);
-        setAutoRepeatDelay(delayMs_);
-    }
-
-private:
-    const int delayMs_;
-    const int intervalMs_;
-};
-
-} // namespace
-
 TSpinEdit::TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent)
     : QLineEdit(parent), minimum_(minimum), maximum_(maximum),
       upButton_(makeButton(Qt::UpArrow, "upButton", QStringLiteral("Больше"), +1)),
@@ -62,10 +24,10 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, &TSpinEdit::announceValue);
 }
 
-QToolButton *TSpinEdit::makeButton(Qt::ArrowType arrow, const char *name,
-                                   const QString &accessibleName, int steps)
+TRepeatButton *TSpinEdit::makeButton(Qt::ArrowType arrow, const char *name,
+                                     const QString &accessibleName, int steps)
 {
-    auto *button = new TRepeatButton(RepeatDelayMs, RepeatIntervalMs, this);
+    auto *button = new TRepeatButton(RepeatDelay, RepeatInterval, this);
     button->setObjectName(QLatin1StringView(name));
     button->setAccessibleName(accessibleName);
     button->setArrowType(arrow);
@@ -89,6 +51,12 @@ void TSpinEdit::setValue(long long value)
     const QString next = QString::number(std::clamp<long long>(value, minimum_, maximum_));
     if (next != text())
         setText(next);
+}
+
+void TSpinEdit::setRepeatTiming(std::chrono::milliseconds delay, std::chrono::milliseconds interval)
+{
+    upButton_->setRepeatTiming(delay, interval);
+    downButton_->setRepeatTiming(delay, interval);
 }
 
 void TSpinEdit::stepBy(int steps)
@@ -122,13 +90,15 @@ bool TSpinEdit::acceptsTyped(const QKeyEvent &event) const
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (modifiers & Qt::ControlModifier && !(modifiers & Qt::AltModifier))
         return true;
+    // Editing keys carry control characters on some platforms: X11 sends Delete as U+007F
+    // and Backspace as U+0008, while keys such as Home carry no text at all.
     const QString decimalPoint = QLocale().decimalPoint();
     const QString text = event.text();
     return std::all_of(text.cbegin(), text.cend(), [&](QChar c) {
         if (c == u'\r') // Enter
             return false;
-        return c.unicode() < 0x20 || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-               decimalPoint.contains(c);
+        return c.category() == QChar::Other_Control || (c >= u'0' && c <= u'9') || c == u'+' ||
+               c == u'-' || decimalPoint.contains(c);
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include <QLineEdit>
 
-class QToolButton;
+#include <chrono>
+
+class TRepeatButton;
 
 // A text field with a block of up/down buttons inside its right edge, stepping an integer
 // through [minimum, maximum]. Unlike QSpinBox it keeps whatever integer is typed, even past
@@ -24,6 +26,8 @@ public:
     // text. An unchanged text is not rewritten, so nothing is notified.
     void setValue(long long value);
     void stepBy(int steps);
+    // How a held arrow button repeats; the designed 400 ms and 100 ms unless changed.
+    void setRepeatTiming(std::chrono::milliseconds delay, std::chrono::milliseconds interval);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -33,20 +37,20 @@ protected:
 private:
     static constexpr int ButtonBlockWidth = 15;
     static constexpr int TypingAreaGap = 2;
-    // A held button steps first after RepeatDelayMs, then every RepeatIntervalMs.
-    static constexpr int RepeatDelayMs = 400;
-    static constexpr int RepeatIntervalMs = 100;
+    // A held button steps first after RepeatDelay, then every RepeatInterval.
+    static constexpr std::chrono::milliseconds RepeatDelay{400};
+    static constexpr std::chrono::milliseconds RepeatInterval{100};
 
-    QToolButton *makeButton(Qt::ArrowType arrow, const char *name, const QString &accessibleName,
-                            int steps);
+    TRepeatButton *makeButton(Qt::ArrowType arrow, const char *name, const QString &accessibleName,
+                              int steps);
     bool acceptsTyped(const QKeyEvent &event) const;
     void clampIntoRange();
     void announceValue();
 
     const int minimum_;
     const int maximum_;
-    QToolButton *upButton_;
-    QToolButton *downButton_;
+    TRepeatButton *upButton_;
+    TRepeatButton *downButton_;
 
     // Reads where the caret is drawn, for the positions of single characters.
     friend class TSpinEditAccessible;

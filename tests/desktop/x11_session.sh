@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Runs the real program on an X server and checks what the desktop receives from it: the
 # window title without any application name appended, the program's name in WM_CLASS, the
-# fixed size, and that leaving by the exit button, by mouse or by keyboard, ends the process
-# with code 0.
+# fixed size, that the count field takes the editing keys as X11 delivers them (Delete comes
+# with the text U+007F), and that leaving by the exit button, by mouse or by keyboard, ends the
+# process with code 0.
 #
 #   x11_session.sh PROGRAM          starts its own Xvfb through xvfb-run
 set -euo pipefail
 program=$1
 
 if [ -z "${POND_INSIDE_X:-}" ]; then
-    for tool in xvfb-run xdotool xprop; do
+    for tool in xvfb-run xdotool xprop xclip; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
     done
     POND_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$(realpath "$0")" "$@"
@@ -59,3 +60,17 @@ xdotool windowfocus --sync "$window"
 # From the rank list, five Tabs reach the exit button; Space presses it.
 xdotool key --delay 50 Tab Tab Tab Tab Tab space
 finish "Tab to the exit button and Space"
+
+start
+xdotool windowfocus --sync "$window"
+# Three Tabs reach the count field with its text selected. Delete removes the 1 of 1234,
+# Shift+Delete cuts the 4; the field's text is then copied out through the clipboard.
+xdotool key --delay 50 Tab Tab Tab 1 2 3 4 Home Delete End shift+Left shift+Delete
+cut=$(timeout 5 xclip -o -selection clipboard)
+[ "$cut" = 4 ] || fail "Shift+Delete in the count field cut '$cut', not '4'"
+xdotool key --delay 50 ctrl+a ctrl+c
+count=$(timeout 5 xclip -o -selection clipboard)
+[ "$count" = 23 ] || fail "Delete and Shift+Delete in the count field left '$count', not '23'"
+echo "ok: Delete and Shift+Delete edit the count field"
+xdotool key --delay 50 Tab Tab space
+finish "editing, then Tab to the exit button and Space"

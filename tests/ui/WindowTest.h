@@ -1,9 +1,10 @@
 #pragma once
 
 // Shared by the window tests: a headless test main that starts the application exactly as
-// the program does, a guarded lookup of controls by their object name, and the ways a user
-// sets an input.
+// the program does, a guarded lookup of controls by their object name, the window with its
+// inputs as every test meets it, and the ways a user sets an input.
 
+#include "Main.h"
 #include "Rating.h"
 #include "Shell.h"
 #include "SpinValue.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
 #include <string_view>
 
 // The model's UTF-8 texts as the window shows them.
@@ -21,16 +23,75 @@ inline QString fromModel(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The model's input for the window's inputs as they stand, the spin fields read by their value
-// rule itself rather than by the fields, so the tests compare the window with the model.
-inline rating::TRatingInput modelInput(const QComboBox *rank, const QLineEdit *progress,
-                                       const QComboBox *ware, const QLineEdit *count,
-                                       const QComboBox *race)
+#define POND_FIND(Type, variable, window, name)                                                    \
+    auto *variable = (window).findChild<Type *>(QStringLiteral(name));                             \
+    QVERIFY2(variable, name " must exist")
+
+// The base of every window test: a new window for each test function, shown and active, its
+// five inputs and the resulting rank found by name, and its results held against the model. A test
+// class calls showWindow() from its init() and closeWindow() from its cleanup().
+class TWindowTest : public QObject
 {
-    return {rank->currentIndex(), spin::SpinValue(progress->text().toStdString(), 0),
-            ware->currentIndex(), spin::SpinValue(count->text().toStdString(), 1),
-            race->currentIndex()};
-}
+protected:
+    std::unique_ptr<TForm1> form;
+    QComboBox *cbRank = nullptr;
+    QLineEdit *seRank = nullptr;
+    QComboBox *cbGoods = nullptr;
+    QLineEdit *seGoods = nullptr;
+    QComboBox *cbRace = nullptr;
+    QLineEdit *edNewRank = nullptr;
+
+    void showWindow()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        POND_FIND(QComboBox, rank, *form, "cbRank");
+        POND_FIND(QLineEdit, progress, *form, "seRank");
+        POND_FIND(QComboBox, ware, *form, "cbGoods");
+        POND_FIND(QLineEdit, count, *form, "seGoods");
+        POND_FIND(QComboBox, race, *form, "cbRace");
+        POND_FIND(QLineEdit, newRank, *form, "edNewRank");
+        cbRank = rank;
+        seRank = progress;
+        cbGoods = ware;
+        seGoods = count;
+        cbRace = race;
+        edNewRank = newRank;
+    }
+
+    void closeWindow() { form.reset(); }
+
+    // The model's input for the window's inputs as they stand, the spin fields read by their
+    // value rule itself rather than by the fields, so the tests compare the window with the
+    // model.
+    rating::TRatingInput modelInput() const
+    {
+        return {cbRank->currentIndex(), spin::SpinValue(seRank->text().toStdString(), 0),
+                cbGoods->currentIndex(), spin::SpinValue(seGoods->text().toStdString(), 1),
+                cbRace->currentIndex()};
+    }
+
+    // The five result fields, in the order the window fills them.
+    QStringList results() const
+    {
+        QStringList texts;
+        for (const char *name : {"edOldRating", "edDelta", "edNewRank", "edNewProc", "edNewRating"})
+            texts << form->findChild<QLineEdit *>(QLatin1StringView(name))->text();
+        return texts;
+    }
+
+    // What the model gives for the inputs as the controls hold them now.
+    QStringList expectedResults() const
+    {
+        const rating::TRatingInput input = modelInput();
+        const rating::TResultTexts texts = rating::MakeResultTexts(
+            rating::ComputeRating(input), input.RankIndex, seRank->text().toStdString());
+        return {fromModel(texts.OldRatingText), fromModel(texts.DeltaText),
+                fromModel(texts.NewRankText), fromModel(texts.NewProcText),
+                fromModel(texts.NewRatingText)};
+    }
+};
 
 namespace user
 {
@@ -60,11 +121,13 @@ inline void retype(QLineEdit *field, const QString &text)
         QTest::keyClicks(field, text);
 }
 
-} // namespace user
+// Leaves the field for the next control by Tab.
+inline void leave(QLineEdit *field)
+{
+    QTest::keyClick(field, Qt::Key_Tab);
+}
 
-#define POND_FIND(Type, variable, window, name)                                                    \
-    auto *variable = (window).findChild<Type *>(QStringLiteral(name));                             \
-    QVERIFY2(variable, name " must exist")
+} // namespace user
 
 #define POND_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char *argv[])                                                               \

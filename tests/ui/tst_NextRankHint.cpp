@@ -14,8 +14,6 @@
 #include <QRegularExpression>
 #include <QToolTip>
 
-#include <memory>
-
 namespace
 {
 
@@ -34,22 +32,9 @@ int shownRank(const QString &text)
 using user::pick;
 using user::retype;
 
-class tst_NextRankHint : public QObject
+class tst_NextRankHint : public TWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form;
-    QComboBox *cbRank = nullptr;
-    QComboBox *cbGoods = nullptr;
-    QComboBox *cbRace = nullptr;
-    QLineEdit *seRank = nullptr;
-    QLineEdit *seGoods = nullptr;
-    QLineEdit *edNewRank = nullptr;
-
-    rating::TRatingInput input() const
-    {
-        return modelInput(cbRank, seRank, cbGoods, seGoods, cbRace);
-    }
 
     // What the pointer resting on the field shows.
     QString hoverText() const
@@ -67,11 +52,11 @@ class tst_NextRankHint : public QObject
     }
 
 private slots:
-    void init();
+    void init() { showWindow(); }
     void cleanup()
     {
         QToolTip::hideText();
-        form.reset();
+        closeWindow();
     }
 
     void startUpSaleEarnsNothing();
@@ -80,25 +65,6 @@ private slots:
     void namedCountChangesTheRankField_data();
     void namedCountChangesTheRankField();
 };
-
-void tst_NextRankHint::init()
-{
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    POND_FIND(QComboBox, rank, *form, "cbRank");
-    POND_FIND(QComboBox, goods, *form, "cbGoods");
-    POND_FIND(QComboBox, race, *form, "cbRace");
-    POND_FIND(QLineEdit, proc, *form, "seRank");
-    POND_FIND(QLineEdit, count, *form, "seGoods");
-    POND_FIND(QLineEdit, newRank, *form, "edNewRank");
-    cbRank = rank;
-    cbGoods = goods;
-    cbRace = race;
-    seRank = proc;
-    seGoods = count;
-    edNewRank = newRank;
-}
 
 void tst_NextRankHint::startUpSaleEarnsNothing()
 {
@@ -142,7 +108,7 @@ void tst_NextRankHint::hint()
     retype(seGoods, count);
     pick(cbRace, race);
 
-    const rating::TRatingInput in = input();
+    const rating::TRatingInput in = modelInput();
     const rating::TRatingResult result = rating::ComputeRating(in);
     QString expected;
     if (result.Mode == rating::TResultMode::rmCapped) {

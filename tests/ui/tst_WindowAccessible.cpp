@@ -10,29 +10,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include <memory>
+using user::retype;
 
-class tst_WindowAccessible : public QObject
+class tst_WindowAccessible : public TWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-
-    // Enters the field by a click, selects all and types the text.
-    static void retype(QLineEdit *field, const QString &text)
-    {
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, text);
-        QCOMPARE(field->text(), text);
-    }
-
 private slots:
-    void init();
-    void cleanup() { form.reset(); }
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
 
     void windowIsAWindow();
     void everyFieldHasItsOwnName();
@@ -43,13 +29,6 @@ private slots:
     void settingTheValueClampsIt();
     void nothingClaimsToControlTheWindow();
 };
-
-void tst_WindowAccessible::init()
-{
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
 
 void tst_WindowAccessible::windowIsAWindow()
 {
@@ -73,7 +52,6 @@ void tst_WindowAccessible::everyFieldHasItsOwnName()
         names << accessibleName;
     }
     // The visible captions are unchanged; the names are for the ear only.
-    POND_FIND(QLineEdit, seRank, *form, "seRank");
     QCOMPARE(QAccessible::queryAccessibleInterface(seRank)->text(QAccessible::Name),
              QStringLiteral("Прогресс, %"));
 }
@@ -159,12 +137,14 @@ void tst_WindowAccessible::actionsStepLikeTheArrowKeys()
 
     // First by the key, then the same from the same text by the action.
     retype(field, text);
+    QCOMPARE(field->text(), text);
     QSignalSpy keyChanges(field, &QLineEdit::textChanged);
     QTest::keyClick(field, increase ? Qt::Key_Up : Qt::Key_Down);
     const QString byKey = field->text();
     QCOMPARE(keyChanges.count(), byKey == text ? 0 : 1);
 
     retype(field, text);
+    QCOMPARE(field->text(), text);
     QSignalSpy actionChanges(field, &QLineEdit::textChanged);
     actions->doAction(action);
     QCOMPARE(field->text(), byKey);
@@ -173,7 +153,6 @@ void tst_WindowAccessible::actionsStepLikeTheArrowKeys()
 
 void tst_WindowAccessible::settingTheValueClampsIt()
 {
-    POND_FIND(QLineEdit, seRank, *form, "seRank");
     POND_FIND(QLineEdit, edNewProc, *form, "edNewProc");
     QAccessibleValueInterface *range =
         QAccessible::queryAccessibleInterface(seRank)->valueInterface();

@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "Rating.h"
+#include "SpinEdit.h"
 #include "SpinValue.h"
 #include "WindowTest.h"
 
@@ -15,51 +16,22 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-#include <memory>
-
+using user::leave;
 using user::pick;
 using user::retype;
 
-class tst_WindowInput : public QObject
+class tst_WindowInput : public TWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form;
-    QComboBox *cbRank = nullptr;
-    QComboBox *cbGoods = nullptr;
-    QComboBox *cbRace = nullptr;
-    QLineEdit *seRank = nullptr;
-    QLineEdit *seGoods = nullptr;
-
-    QStringList results() const
-    {
-        QStringList texts;
-        for (const char *name : {"edOldRating", "edDelta", "edNewRank", "edNewProc", "edNewRating"})
-            texts << form->findChild<QLineEdit *>(QLatin1StringView(name))->text();
-        return texts;
-    }
-
-    // What the model gives for the inputs as the controls hold them now.
-    QStringList expectedResults() const
-    {
-        const rating::TRatingInput input = modelInput(cbRank, seRank, cbGoods, seGoods, cbRace);
-        const rating::TResultTexts texts = rating::MakeResultTexts(
-            rating::ComputeRating(input), input.RankIndex, seRank->text().toStdString());
-        return {fromModel(texts.OldRatingText), fromModel(texts.DeltaText),
-                fromModel(texts.NewRankText), fromModel(texts.NewProcText),
-                fromModel(texts.NewRatingText)};
-    }
 
     static QToolButton *button(QLineEdit *field, const char *name)
     {
         return field->findChild<QToolButton *>(QLatin1StringView(name));
     }
 
-    static void leave(QLineEdit *field) { QTest::keyClick(field, Qt::Key_Tab); }
-
 private slots:
-    void init();
-    void cleanup() { form.reset(); }
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
 
     void startUp();
     void scenarios_data();
@@ -71,30 +43,20 @@ private slots:
     void buttonsStepAndTakeTheFocus();
     void heldButtonRepeats();
     void draggingOffPausesTheRepeat();
-    void comingBackResumesAtTheRepeatPace();
+    void comingBackKeepsThePressSchedule_data();
+    void comingBackKeepsThePressSchedule();
     void longResultShowsItsBeginning();
     void unchangedEchoesTheProgressTextExactly_data();
     void unchangedEchoesTheProgressTextExactly();
     void typingIsFiltered();
+    void editingKeysAsX11SendsThem_data();
+    void editingKeysAsX11SendsThem();
     void pasteIsNotFiltered();
     void enteringByTabSelectsByMouseDoesNot();
     void switchingWindowsCorrectsNothing();
     void everyChangeNotifiesOnce();
     void randomUseKeepsResultsCurrent();
 };
-
-void tst_WindowInput::init()
-{
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    cbRank = form->findChild<QComboBox *>(QStringLiteral("cbRank"));
-    cbGoods = form->findChild<QComboBox *>(QStringLiteral("cbGoods"));
-    cbRace = form->findChild<QComboBox *>(QStringLiteral("cbRace"));
-    seRank = form->findChild<QLineEdit *>(QStringLiteral("seRank"));
-    seGoods = form->findChild<QLineEdit *>(QStringLiteral("seGoods"));
-    QVERIFY2(cbRank && cbGoods && cbRace && seRank && seGoods, "every input must exist");
-}
 
 void tst_WindowInput::startUp()
 {
@@ -267,28 +229,49 @@ void tst_WindowInput::buttonsStepAndTakeTheFocus()
     QCOMPARE(results(), expectedResults());
 }
 
+// The moments, counted from just before a press, at which a field's text changes.
+class TStepTimes
+{
+public:
+    explicit TStepTimes(QLineEdit *field)
+    {
+        QObject::connect(field, &QLineEdit::textChanged, &context_,
+                         [this] { times << clock_.elapsed(); });
+    }
+    void restart()
+    {
+        times.clear();
+        clock_.start();
+    }
+
+    QList<qint64> times;
+
+private:
+    QObject context_;
+    QElapsedTimer clock_;
+};
+
+// Every check on the repeat's timing is a lower bound, no step before it is due, which a busy
+// machine can only make later and never break; that the steps come at all is waited for with
+// time to spare.
 void tst_WindowInput::heldButtonRepeats()
 {
     QToolButton *up = button(seGoods, "upButton");
     QVERIFY(up);
-    QElapsedTimer held;
+    TStepTimes steps(seGoods);
+    steps.restart();
     QTest::mousePress(up, Qt::LeftButton);
-    held.start();
+    QTRY_VERIFY_WITH_TIMEOUT(steps.times.size() >= 3, 10000);
 
-    QTest::qWait(250);
-    if (held.elapsed() < 380)
-        QCOMPARE(seGoods->text(), QStringLiteral("1"));
-
-    // 400 ms to the first repeat, then one every 100 ms: about six after a second. The
-    // bounds are loose, since a busy machine delivers timers late but never early.
-    QTest::qWait(1000 - int(held.elapsed()));
-    const int repeats = seGoods->text().toInt() - 1;
-    QVERIFY2(repeats >= 2 && repeats <= 7 + int(held.elapsed() - 1000) / 100,
-             qPrintable(QString::number(repeats) + " repeats in " +
-                        QString::number(held.elapsed()) + " ms"));
-
+    // 400 ms to the first repeat, then one every 100 ms.
+    for (qsizetype k = 0; k < steps.times.size(); ++k) {
+        QVERIFY2(steps.times[k] >= 400 + 100 * k,
+                 qPrintable(QStringLiteral("repeat %1 after %2 ms").arg(k).arg(steps.times[k])));
+    }
+    const qsizetype repeats = steps.times.size();
     QTest::mouseRelease(up, Qt::LeftButton);
-    QCOMPARE(seGoods->text().toInt(), repeats + 2);
+    QCOMPARE(steps.times.size(), repeats + 1);
+    QCOMPARE(seGoods->text().toInt(), 1 + repeats + 1);
     QCOMPARE(results(), expectedResults());
 }
 
@@ -305,36 +288,56 @@ void tst_WindowInput::draggingOffPausesTheRepeat()
     QCOMPARE(seRank->text(), QStringLiteral("0"));
 }
 
-void tst_WindowInput::comingBackResumesAtTheRepeatPace()
+void tst_WindowInput::comingBackKeepsThePressSchedule_data()
 {
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("repeatsBeforeLeaving");
+
+    // Back before the first repeat: it still comes no sooner than the delay after the press.
+    QTest::newRow("back before the first repeat") << 400 << 100 << 0;
+    // Back after it, with a short delay and a long interval: a delay started anew on coming
+    // back would show as a step long before the next one is due.
+    QTest::newRow("back after the first repeat") << 50 << 600 << 1;
+}
+
+void tst_WindowInput::comingBackKeepsThePressSchedule()
+{
+    QFETCH(int, delay);
+    QFETCH(int, interval);
+    QFETCH(int, repeatsBeforeLeaving);
+
+    auto *field = qobject_cast<TSpinEdit *>(seGoods);
+    QVERIFY(field);
+    field->setRepeatTiming(std::chrono::milliseconds(delay), std::chrono::milliseconds(interval));
     QToolButton *up = button(seGoods, "upButton");
     QVERIFY(up);
     const QPoint off(up->width() + 30, up->height() + 30);
-    QTest::mousePress(up, Qt::LeftButton);
-    QTest::mouseMove(up, off);
-    QTest::qWait(600);
-    QCOMPARE(seGoods->text(), QStringLiteral("1"));
+    TStepTimes steps(seGoods);
 
-    // Back on the button the repeat goes on 100 ms later, not after another 400 ms. Timers
-    // come late on a busy machine, and early by at most 5 %, so 380 ms or more means a
-    // restarted delay.
-    QElapsedTimer back;
+    steps.restart();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.times.size() >= repeatsBeforeLeaving, 10000);
+    QTest::mouseMove(up, off);
+    // A stalled machine may have let more repeats through; the next one is due all the same.
+    const qsizetype next = steps.times.size();
+    QTest::qWait(30);
     QTest::mouseMove(up, up->rect().center());
-    back.start();
-    QTRY_VERIFY_WITH_TIMEOUT(seGoods->text() != QStringLiteral("1"), 2000);
-    const qint64 waited = back.elapsed();
-    QVERIFY2(waited < 380, qPrintable(QString::number(waited) + " ms to the first step"));
+    QTRY_VERIFY_WITH_TIMEOUT(steps.times.size() > next, 10000);
+    const qint64 due = delay + next * interval;
+    QVERIFY2(steps.times[next] >= due,
+             qPrintable(QStringLiteral("the step due after %1 ms came after %2 ms")
+                            .arg(due)
+                            .arg(steps.times[next])));
     QTest::mouseRelease(up, Qt::LeftButton);
     QCOMPARE(results(), expectedResults());
 
     // A new press waits the full delay again.
-    const QString before = seGoods->text();
-    QElapsedTimer pressed;
+    steps.restart();
     QTest::mousePress(up, Qt::LeftButton);
-    pressed.start();
-    QTRY_VERIFY_WITH_TIMEOUT(seGoods->text() != before, 2000);
-    QVERIFY2(pressed.elapsed() >= 380,
-             qPrintable(QString::number(pressed.elapsed()) + " ms to the first repeat"));
+    QTRY_VERIFY_WITH_TIMEOUT(!steps.times.isEmpty(), 10000);
+    QVERIFY2(steps.times.first() >= delay,
+             qPrintable(QString::number(steps.times.first()) + " ms to the first repeat"));
     QTest::mouseRelease(up, Qt::LeftButton, {}, off);
 }
 
@@ -399,6 +402,134 @@ void tst_WindowInput::typingIsFiltered()
     // The length limit holds for typing as for pasting.
     retype(seRank, "1234");
     QCOMPARE(seRank->text(), QStringLiteral("12"));
+}
+
+namespace
+{
+
+// Keys as Qt's xcb plugin delivers them from a US keyboard, logged from a text field on Xvfb
+// driven by xdotool. Editing keys carry control characters (Delete is U+007F), Ctrl+letter
+// carries the letter's control character, and the keypad carries KeypadModifier: digits and
+// signs while NumLock is on, navigation keys without text while it is off (or with Shift).
+struct TX11Key {
+    const char *name; // the X keysym, as xdotool names it
+    Qt::Key key;
+    char16_t text; // 0 for none
+    Qt::KeyboardModifiers modifiers;
+};
+
+const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+const Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+
+const TX11Key X11Keys[] = {
+    {"BackSpace", Qt::Key_Backspace, 0x08, {}},
+    {"Delete", Qt::Key_Delete, 0x7F, {}},
+    {"shift+Delete", Qt::Key_Delete, 0x7F, Shift},
+    {"ctrl+BackSpace", Qt::Key_Backspace, 0x08, Ctrl},
+    {"ctrl+Delete", Qt::Key_Delete, 0x7F, Ctrl},
+    {"ctrl+a", Qt::Key_A, 0x01, Ctrl},
+    {"ctrl+x", Qt::Key_X, 0x18, Ctrl},
+    {"ctrl+v", Qt::Key_V, 0x16, Ctrl},
+    {"ctrl+y", Qt::Key_Y, 0x19, Ctrl},
+    {"ctrl+z", Qt::Key_Z, 0x1A, Ctrl},
+    {"ctrl+shift+z", Qt::Key_Z, 0x1A, Ctrl | Shift},
+    {"Insert", Qt::Key_Insert, 0, {}},
+    {"shift+Insert", Qt::Key_Insert, 0, Shift},
+    {"ctrl+Insert", Qt::Key_Insert, 0, Ctrl},
+    {"Home", Qt::Key_Home, 0, {}},
+    {"Left", Qt::Key_Left, 0, {}},
+    {"shift+Left", Qt::Key_Left, 0, Shift},
+    {"9", Qt::Key_9, u'9', {}},
+    {"Return", Qt::Key_Return, 0x0D, {}},
+    {"KP_Enter", Qt::Key_Enter, 0x0D, Keypad},
+    // NumLock on
+    {"KP_0", Qt::Key_0, u'0', Keypad},
+    {"KP_1", Qt::Key_1, u'1', Keypad},
+    {"KP_Add", Qt::Key_Plus, u'+', Keypad},
+    {"KP_Subtract", Qt::Key_Minus, u'-', Keypad},
+    {"KP_Decimal", Qt::Key_Period, u'.', Keypad},
+    {"KP_Multiply", Qt::Key_Asterisk, u'*', Keypad},
+    {"KP_Divide", Qt::Key_Slash, u'/', Keypad},
+    // NumLock off, or Shift with it on
+    {"KP_Home", Qt::Key_Home, 0, Keypad},
+    {"KP_End", Qt::Key_End, 0, Keypad},
+    {"KP_Delete", Qt::Key_Delete, 0, Keypad},
+    {"KP_Insert", Qt::Key_Insert, 0, Keypad},
+    {"shift+KP_End", Qt::Key_End, 0, Shift | Keypad},
+    {"shift+KP_Delete", Qt::Key_Delete, 0, Shift | Keypad},
+};
+
+void pressAsX11(QWidget *widget, const QString &name)
+{
+    const auto key = std::find_if(std::begin(X11Keys), std::end(X11Keys), [&](const TX11Key &k) {
+        return name == QLatin1StringView(k.name);
+    });
+    QVERIFY2(key != std::end(X11Keys), qPrintable("no X11 key " + name));
+    QTest::sendKeyEvent(QTest::Click, widget, key->key,
+                        key->text ? QString(QChar(key->text)) : QString(), key->modifiers);
+}
+
+} // namespace
+
+void tst_WindowInput::editingKeysAsX11SendsThem_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("clipboard");
+
+    // The clipboard holds "45" before the keys; the caret stands after the typed text.
+    const auto row = [](const char *tag, const char *field, const char *typed, const char *keys,
+                        const QString &edited, const char *clipboard = "45") {
+        QTest::newRow(tag) << field << typed << keys << edited << clipboard;
+    };
+    row("Delete after the caret", "seGoods", "123", "Home Delete", "23");
+    row("Delete in the progress field", "seRank", "12", "Home Delete", "2");
+    row("Delete over a selection", "seGoods", "123", "shift+Left Delete", "12");
+    row("Backspace", "seGoods", "123", "BackSpace", "12");
+    row("Ctrl+Backspace deletes the word before", "seGoods", "123", "ctrl+BackSpace", "");
+    row("Ctrl+Delete deletes the word after", "seGoods", "123", "Home ctrl+Delete", "");
+    row("Shift+Delete cuts", "seGoods", "123", "shift+Left shift+Delete", "12", "3");
+    row("Ctrl+X cuts", "seGoods", "123", "ctrl+a ctrl+x", "", "123");
+    row("Ctrl+V pastes", "seGoods", "123", "ctrl+v", "12345");
+    row("Shift+Insert pastes", "seGoods", "123", "Home shift+Insert", "45123");
+    row("Ctrl+Insert copies", "seGoods", "123", "ctrl+a ctrl+Insert", "123", "123");
+    row("Insert keeps inserting", "seGoods", "123", "Home Insert 9", "9123");
+    row("Ctrl+Z undoes the typing", "seGoods", "123", "ctrl+z", "1");
+    row("Ctrl+Y redoes it", "seGoods", "123", "ctrl+z ctrl+y", "123");
+    row("Ctrl+Shift+Z redoes it", "seGoods", "123", "ctrl+z ctrl+shift+z", "123");
+    row("keypad digits and signs", "seGoods", "", "KP_1 KP_0 KP_Add KP_Subtract", "10+-");
+    row("keypad decimal point only where it is the locale's", "seGoods", "1", "KP_Decimal",
+        QLocale().decimalPoint() == u"." ? "1." : "1");
+    row("keypad operators and Enter are refused", "seGoods", "12",
+        "KP_Multiply KP_Divide KP_Enter Return", "12");
+    row("keypad without NumLock moves and deletes", "seGoods", "123", "KP_Home KP_Delete KP_Insert",
+        "23");
+    row("keypad with Shift selects and cuts", "seGoods", "123",
+        "KP_Home shift+KP_End shift+KP_Delete", "", "123");
+}
+
+// Every key that edits a text field edits a spin field too, delivered as X11 delivers it;
+// only characters outside digits, signs and the decimal separator are refused.
+void tst_WindowInput::editingKeysAsX11SendsThem()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, edited);
+    QFETCH(QString, clipboard);
+
+    QLineEdit *edit = field == "seRank" ? seRank : seGoods;
+    pick(cbGoods, 1); // a rewarded sale, so the count shows in the results
+    retype(edit, typed);
+    QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+    for (const QString &key : keys.split(u' '))
+        pressAsX11(edit, key);
+    QCOMPARE(edit->text(), edited);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(results(), expectedResults());
 }
 
 void tst_WindowInput::pasteIsNotFiltered()

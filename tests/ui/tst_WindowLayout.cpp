@@ -18,23 +18,13 @@
 
 #include <memory>
 
-class tst_WindowLayout : public QObject
+class tst_WindowLayout : public TWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-
-    TForm1 &shownForm()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("the window did not become active");
-        return *form;
-    }
-
 private slots:
-    void cleanup() { form.reset(); }
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
 
     void controlGeometry_data();
     void controlGeometry();
@@ -53,6 +43,8 @@ private slots:
     void listPopupRows();
     void leaving_data();
     void leaving();
+    void acceleratorIgnoresLetterCase_data();
+    void acceleratorIgnoresLetterCase();
     void applicationIdentity();
     void textFieldsLookAsTheStyleDrawsThem_data();
     void textFieldsLookAsTheStyleDrawsThem();
@@ -89,7 +81,7 @@ void tst_WindowLayout::controlGeometry()
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     auto *control = w.findChild<QWidget *>(name);
     QVERIFY2(control, qPrintable(name + " must exist"));
     QCOMPARE(control->parentWidget()->objectName(), parentName);
@@ -133,7 +125,7 @@ void tst_WindowLayout::labels()
     QFETCH(QString, caption);
     QFETCH(QString, buddy);
 
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     auto *label = w.findChild<QLabel *>(name);
     QVERIFY2(label, qPrintable(name + " must exist"));
     QCOMPARE(label->parentWidget()->objectName(), parentName);
@@ -158,7 +150,7 @@ void tst_WindowLayout::labels()
 
 void tst_WindowLayout::windowSettings()
 {
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Торговый рейтинг"));
     QVERIFY(w.isWindow());
@@ -206,7 +198,7 @@ void tst_WindowLayout::listItems()
     QFETCH(QString, name);
     QFETCH(QStringList, items);
 
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     auto *list = w.findChild<QComboBox *>(name);
     QVERIFY2(list, qPrintable(name + " must exist"));
     QVERIFY2(!list->isEditable(), "the lists only offer their items");
@@ -220,7 +212,7 @@ void tst_WindowLayout::listItems()
 
 void tst_WindowLayout::initialTexts()
 {
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     const QList<QPair<const char *, const char *>> expected = {
         {"seRank", "0"},           {"seGoods", "1"},   {"edOldRating", "0"}, {"edDelta", "0"},
         {"edNewRank", "Salesman"}, {"edNewProc", "0"}, {"edNewRating", "0"},
@@ -249,7 +241,7 @@ void tst_WindowLayout::spinFieldShape()
     QFETCH(QString, name);
     QFETCH(int, maxLength);
 
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     auto *field = w.findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
     QCOMPARE(field->maxLength(), maxLength);
@@ -269,7 +261,7 @@ void tst_WindowLayout::spinFieldShape()
 
 void tst_WindowLayout::focusOrder()
 {
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cbRank"));
 
     const QStringList forward = {"seRank", "cbGoods", "seGoods", "cbRace", "BitBtn1", "cbRank"};
@@ -296,7 +288,7 @@ void tst_WindowLayout::resultFieldsAreReadOnlyButCopyable()
 {
     QFETCH(QString, name);
 
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     auto *field = w.findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
     QVERIFY(field->isReadOnly());
@@ -334,7 +326,7 @@ void tst_WindowLayout::listPopupRows()
     QFETCH(int, rows);
     QFETCH(bool, scrolls);
 
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     auto *list = w.findChild<QComboBox *>(name);
     QVERIFY2(list, qPrintable(name + " must exist"));
     list->showPopup();
@@ -360,7 +352,6 @@ void tst_WindowLayout::leaving_data()
     QTest::newRow("Space on the button") << "space" << true;
     QTest::newRow("Enter on the button") << "enter" << true;
     QTest::newRow("Return on the button") << "return" << true;
-    QTest::newRow("accelerator Alt+Ы") << "accelerator" << true;
     QTest::newRow("Escape closes nothing") << "escape" << false;
     QTest::newRow("Enter elsewhere closes nothing") << "enter elsewhere" << false;
 }
@@ -370,7 +361,7 @@ void tst_WindowLayout::leaving()
     QFETCH(QString, how);
     QFETCH(bool, closes);
 
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     POND_FIND(QPushButton, exitButton, w, "BitBtn1");
     POND_FIND(QComboBox, rank, w, "cbRank");
 
@@ -382,9 +373,6 @@ void tst_WindowLayout::leaving()
                             : how == "enter" ? Qt::Key_Enter
                                              : Qt::Key_Return;
         QTest::keyClick(exitButton, key);
-    } else if (how == "accelerator") {
-        QTest::sendKeyEvent(QTest::Click, rank, Qt::Key(0x042B), QStringLiteral("ы"),
-                            Qt::AltModifier);
     } else if (how == "escape") {
         QTest::keyClick(rank, Qt::Key_Escape);
     } else {
@@ -399,9 +387,32 @@ void tst_WindowLayout::leaving()
     }
 }
 
+void tst_WindowLayout::acceleratorIgnoresLetterCase_data()
+{
+    // As X11 delivers the key of Ы: always the upper-case key, the text in the case it types,
+    // and Shift among the modifiers whenever it is held.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Alt+Ы") << "ы" << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Alt+Shift+Ы") << "Ы" << (Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("Alt+Ы with Caps Lock") << "Ы" << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Alt+Shift+Ы with Caps Lock") << "ы" << (Qt::AltModifier | Qt::ShiftModifier);
+}
+
+void tst_WindowLayout::acceleratorIgnoresLetterCase()
+{
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    TForm1 &w = *form;
+    POND_FIND(QComboBox, rank, w, "cbRank");
+    QTest::sendKeyEvent(QTest::Click, rank, Qt::Key(0x042B), text, modifiers);
+    QTRY_VERIFY(!w.isVisible());
+}
+
 void tst_WindowLayout::applicationIdentity()
 {
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Pondrel v1.02"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.0"));
     const QIcon icon = QApplication::windowIcon();
@@ -430,7 +441,7 @@ void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem()
     QFETCH(QString, name);
     QFETCH(bool, focused);
 
-    TForm1 &w = shownForm();
+    TForm1 &w = *form;
     auto *field = w.findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
     if (focused) {

@@ -12,14 +12,30 @@
 #include <QLineEdit>
 #include <QMenu>
 
-class tst_WindowLocale : public QObject
+class tst_WindowLocale : public TWindowTest
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
     void contextMenuSpeaksTheDesktopLanguage_data();
     void contextMenuSpeaksTheDesktopLanguage();
 };
+
+// The Russian locale and Qt's Russian translation are part of the test's set-up (ctest's
+// environment, dev.sh's packages): without them it would check nothing, so it fails rather
+// than skips.
+void tst_WindowLocale::initTestCase()
+{
+    QVERIFY2(QLocale::system().name().startsWith(QLatin1StringView("ru")),
+             qPrintable("runs under LANG=ru_RU.UTF-8, not " + QLocale::system().name()));
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(translations + QStringLiteral("/qtbase_ru.qm")),
+             qPrintable("Qt's Russian translation (qt6-translations-l10n) is not installed in " +
+                        translations));
+}
 
 void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage_data()
 {
@@ -33,16 +49,7 @@ void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage()
 {
     QFETCH(QString, name);
 
-    if (!QLocale::system().name().startsWith(QLatin1StringView("ru")))
-        QSKIP(qPrintable("runs under a Russian locale, not " + QLocale::system().name()));
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QFile::exists(translations + QStringLiteral("/qtbase_ru.qm")))
-        QSKIP(qPrintable("Qt's Russian translation is not installed in " + translations));
-
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *field = form.findChild<QLineEdit *>(name);
+    auto *field = form->findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
 
     // What a right click delivers; QTest's mouse events for widgets do not make one.
@@ -63,7 +70,7 @@ void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage()
     QVERIFY2(items.contains(QStringLiteral("Выделить всё")), qPrintable(items.join(", ")));
 
     // The window's own captions stay as designed.
-    auto *caption = form.findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *caption = form->findChild<QLabel *>(QStringLiteral("Label1"));
     QVERIFY2(caption, "Label1 must exist");
     QCOMPARE(caption->text(), QStringLiteral("Исходный рейтинг:"));
 }

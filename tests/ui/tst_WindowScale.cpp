@@ -15,25 +15,11 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
-#include <memory>
+using user::pick;
 
-class tst_WindowScale : public QObject
+class tst_WindowScale : public TWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form;
-    QComboBox *cbRank = nullptr;
-    QLineEdit *edNewRank = nullptr;
-
-    // Picks a rank with the keyboard. The starting ware earns nothing, so the resulting rank
-    // is the one picked.
-    void pickRank(int index)
-    {
-        cbRank->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(cbRank, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(cbRank, Qt::Key_Down);
-    }
 
     static void rankRows()
     {
@@ -49,7 +35,7 @@ class tst_WindowScale : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup() { form.reset(); }
+    void cleanup() { closeWindow(); }
 
     void rankNameFitsTheList_data() { rankRows(); }
     void rankNameFitsTheList();
@@ -66,12 +52,7 @@ void tst_WindowScale::initTestCase()
 
 void tst_WindowScale::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    cbRank = form->findChild<QComboBox *>(QStringLiteral("cbRank"));
-    edNewRank = form->findChild<QLineEdit *>(QStringLiteral("edNewRank"));
-    QVERIFY2(cbRank && edNewRank, "cbRank and edNewRank must exist");
+    showWindow();
     const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(form->devicePixelRatioF(), scale);
 }
@@ -81,7 +62,7 @@ void tst_WindowScale::rankNameFitsTheList()
     QFETCH(int, index);
     QFETCH(QString, name);
 
-    pickRank(index);
+    pick(cbRank, index);
     QCOMPARE(cbRank->currentText(), name);
     QCOMPARE(cbRank->size(), QSize(145, 21));
 
@@ -117,7 +98,8 @@ void tst_WindowScale::rankNameFitsTheResult()
     QFETCH(int, index);
     QFETCH(QString, name);
 
-    pickRank(index);
+    // The starting ware earns nothing, so the resulting rank is the one picked.
+    pick(cbRank, index);
     QCOMPARE(edNewRank->text(), name);
     QCOMPARE(edNewRank->size(), QSize(144, 21));
 
@@ -172,7 +154,7 @@ void tst_WindowScale::nameCutShortIsWholeInTheTooltip()
     large.setPixelSize(22);
     cbRank->setFont(large);
 
-    pickRank(18);
+    pick(cbRank, 18);
     QCOMPARE(cbRank->currentText(), QStringLiteral("Professional Entrepreneur"));
     QStyleOptionComboBox option;
     option.initFrom(cbRank);
@@ -184,7 +166,7 @@ void tst_WindowScale::nameCutShortIsWholeInTheTooltip()
     QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
     QCOMPARE(cbRank->toolTip(), QStringLiteral("Professional Entrepreneur"));
 
-    pickRank(3);
+    pick(cbRank, 3);
     QCOMPARE(cbRank->currentText(), QStringLiteral("Trader"));
     QCOMPARE(cbRank->toolTip(), QString());
 }

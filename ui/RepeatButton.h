@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTimer>
+#include <QToolButton>
+
+#include <chrono>
+
+// A button that clicks again and again while it is held: first after a delay, then at every
+// interval, on a schedule its press sets. Dragging the pointer off only skips the clicks that
+// fall while the button does not show pressed; coming back never moves the schedule, so the
+// first repeat never comes before the delay and after it the pace holds. (QAbstractButton's
+// own repeat starts the delay again whenever the button shows pressed anew.) Released over the
+// button it clicks once more, as any button does.
+class TRepeatButton : public QToolButton
+{
+public:
+    TRepeatButton(std::chrono::milliseconds delay, std::chrono::milliseconds interval,
+                  QWidget *parent);
+
+    void setRepeatTiming(std::chrono::milliseconds delay, std::chrono::milliseconds interval);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void repeat();
+
+    std::chrono::milliseconds delay_;
+    std::chrono::milliseconds interval_;
+    QTimer timer_;
+};
