@@ -6,6 +6,7 @@
 //
 //   uia_tree.exe PROGRAM.exe WINDOW-TITLE
 
+#include "StartedWindow.h"
 #include "UiaClient.h"
 
 #include <windows.h>
@@ -37,33 +38,6 @@ HANDLE program = nullptr;
     std::exit(1);
 }
 
-// Windows registers the automation object; a Windows layer that only ships its library (Wine 8)
-// is asked for it through the library's own class factory.
-HRESULT createAutomation(IUIAutomation **automation)
-{
-    HRESULT result = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
-                                      IID_IUIAutomation, reinterpret_cast<void **>(automation));
-    if (result != REGDB_E_CLASSNOTREG)
-        return result;
-    std::printf("# CUIAutomation is not registered; asking uiautomationcore.dll directly\n");
-    using GetClassObject = HRESULT(WINAPI *)(REFCLSID, REFIID, void **);
-    const HMODULE library = LoadLibraryW(L"uiautomationcore.dll");
-    const auto getClassObject = library ? reinterpret_cast<GetClassObject>(reinterpret_cast<void *>(
-                                              GetProcAddress(library, "DllGetClassObject")))
-                                        : nullptr;
-    if (!getClassObject)
-        return result;
-    IClassFactory *factory = nullptr;
-    result = getClassObject(CLSID_CUIAutomation, IID_IClassFactory,
-                            reinterpret_cast<void **>(&factory));
-    if (FAILED(result))
-        return result;
-    result = factory->CreateInstance(nullptr, IID_IUIAutomation,
-                                     reinterpret_cast<void **>(automation));
-    factory->Release();
-    return result;
-}
-
 // A property as text: empty where the element does not support it.
 std::string propertyText(IUIAutomationElement *element, PROPERTYID property)
 {
@@ -82,26 +56,6 @@ std::string propertyText(IUIAutomationElement *element, PROPERTYID property)
     return text;
 }
 
-struct FoundWindow {
-    DWORD process;
-    std::wstring title;
-    HWND window = nullptr;
-};
-
-BOOL CALLBACK matchWindow(HWND window, LPARAM data)
-{
-    auto *found = reinterpret_cast<FoundWindow *>(data);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t title[256] = {};
-    GetWindowTextW(window, title, 256);
-    if (process == found->process && IsWindowVisible(window) && found->title == title) {
-        found->window = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 } // namespace
 
 int wmain(int argc, wchar_t *argv[])
@@ -109,33 +63,24 @@ int wmain(int argc, wchar_t *argv[])
     if (argc != 3)
         stop("usage: uia_tree.exe PROGRAM.exe WINDOW-TITLE");
 
-    std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started = {};
-    if (!CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started))
+    const TStartedWindow started = StartAndFindWindow(argv[1], argv[2], 30000);
+    program = started.process;
+    if (!program)
         stop("starting the program", HRESULT_FROM_WIN32(GetLastError()));
-    program = started.hProcess;
-    WaitForInputIdle(program, 30000);
-    FoundWindow found{started.dwProcessId, argv[2]};
-    for (int tries = 0; tries < 300 && !found.window; ++tries) {
-        EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&found));
-        if (!found.window)
-            Sleep(100);
-    }
-    if (!found.window)
+    if (!started.window)
         stop("finding the program's window");
+    const HWND found = started.window;
 
     HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(result))
         stop("CoInitializeEx", result);
     IUIAutomation *automation = nullptr;
-    result = createAutomation(&automation);
+    result = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IUIAutomation, reinterpret_cast<void **>(&automation));
     if (FAILED(result) || !automation)
         stop("creating the CUIAutomation object", result);
     IUIAutomationElement *window = nullptr;
-    result = automation->ElementFromHandle(found.window, &window);
+    result = automation->ElementFromHandle(found, &window);
     if (FAILED(result) || !window)
         stop("IUIAutomation::ElementFromHandle", result);
     std::printf("%ld\t%s\n", std::stol("0" + propertyText(window, UIA_ControlTypePropertyId)),
@@ -172,7 +117,7 @@ int wmain(int argc, wchar_t *argv[])
     automation->Release();
     CoUninitialize();
 
-    PostMessageW(found.window, WM_CLOSE, 0, 0);
+    PostMessageW(found, WM_CLOSE, 0, 0);
     WaitForSingleObject(program, 30000);
     DWORD exitCode = 1;
     GetExitCodeProcess(program, &exitCode);
