@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Takes a screenshot of Pondrel.exe under Wine, with a sale entered, as a Windows player sees
+# it: Wine draws the frame, the window is cut out of the virtual screen with its frame.
+#
+#   tools/windows-screenshot.sh BUILD_DIR OUT.png [DPI]     (DPI: 96 by default; 144 is 150 %)
+set -euo pipefail
+build=$(realpath "$1")
+out=$2
+dpi=${3:-96}
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=$build/screenshot-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=C.UTF-8
+wine_sh=$root/tests/windows/wine.sh
+trap '"$wine_sh" stop' EXIT
+"$wine_sh" start >/dev/null
+# Wine's own setting of the screen's resolution, as Windows' display scaling sets it.
+"$wine_sh" run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+"$wine_sh" run reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+DISPLAY=:$(cat "$WINEPREFIX.session/display")
+export DISPLAY
+"$wine_sh" run "$build/windows/app/Pondrel.exe" &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Торговый рейтинг$' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 1
+# Advanced Privateer at 50 %, 14 GIRE to the Teladi.
+xdotool key --delay 40 Down Down Down Down Down Down Down Down Down Down Down \
+    Tab 5 0 Tab Down Down Down Down Down Down Tab 1 4 Tab Down Down Down Down
+sleep 1
+eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out"
+xdotool key alt+F4
+echo "$out: ${w}x${h} at $dpi dpi"
