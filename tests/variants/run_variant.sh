@@ -2,12 +2,14 @@
 # Builds the rating model and its tests for another long double layout and runs them; fails if
 # any test fails or is skipped, since the model must be exact on every layout.
 #
-#   run_variant.sh ld64|aarch64 SOURCE_DIR BUILD_DIR [CXX_COMPILER]
+#   run_variant.sh ld64|aarch64|fast-math SOURCE_DIR BUILD_DIR [CXX_COMPILER]
 #
 #   ld64     -mlong-double-64 on x86-64: long double is a double, as with MSVC and on Apple
 #            silicon. Without the 128-bit integer type too, as with MSVC, so that Boost works in
 #            32-bit limbs.
 #   aarch64  64-bit ARM Linux, long double is the 128-bit quad; cross-compiled, run under qemu.
+#   fast-math  the x87 layout again, with -ffast-math in a packager's flags: the model must
+#            still be exact (or refuse to compile).
 set -euo pipefail
 
 variant=$1
@@ -20,6 +22,10 @@ ld64)
     tools=("$compiler")
     args=(-DCMAKE_CXX_COMPILER="$compiler" "-DCMAKE_CXX_FLAGS=-mlong-double-64 -U__SIZEOF_INT128__")
     ;;
+fast-math)
+    tools=("$compiler")
+    args=(-DCMAKE_CXX_COMPILER="$compiler" "-DCMAKE_CXX_FLAGS=-ffast-math")
+    ;;
 aarch64)
     tools=(aarch64-linux-gnu-g++ qemu-aarch64)
     # Boost's directory alone, so that the cross compiler never sees the build machine's C headers
@@ -30,7 +36,7 @@ aarch64)
         -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$build_dir/boost-include")
     ;;
 *)
-    echo "usage: run_variant.sh ld64|aarch64 SOURCE_DIR BUILD_DIR [CXX_COMPILER]" >&2
+    echo "usage: run_variant.sh ld64|aarch64|fast-math SOURCE_DIR BUILD_DIR [CXX_COMPILER]" >&2
     exit 2
     ;;
 esac
