@@ -77,8 +77,10 @@ template <class T> void Fence(T &) {}
 
 // The calculation's arithmetic type, decided here alone: the hardware where it has the format,
 // the software type everywhere else. One recalculation with its texts (rating_bench, x86-64)
-// takes about 165 ns in the hardware, 360 ns in the software type, and 570 ns where Boost works
-// in 32-bit limbs (compilers without a 128-bit integer, MSVC among them).
+// takes about 190 ns in the hardware with the control word set and restored (2605 instructions
+// by callgrind, 18 more than without), 375 ns in the software type (5236 instructions), and
+// 570 ns where Boost works in 32-bit limbs (compilers without a 128-bit integer, MSVC among
+// them). A keystroke's recalculation should stay within 250 ns, so the hardware stays in use.
 using Extended = std::conditional_t<HardwareIsExtended, long double, SoftwareExtended>;
 
 // Sets the control word the calculation is defined in for the scope's duration and gives the
