@@ -371,19 +371,19 @@ long double Third()
     return one / three;
 }
 
-// Both ways with the word in force during the calls only, so that the checks run as usual.
+// The window's path with the word in force during the call only; the software path, which the
+// control word does not concern, and the checks run as usual.
 TRatingResult ComputeBothWaysUnder(fpu_control_t word, const TRatingInput &input)
 {
     fpu_control_t caller;
     _FPU_GETCW(caller);
     _FPU_SETCW(word);
     const TRatingResult result = ComputeRating(input);
-    const TRatingResult software = detail::ComputeRatingInSoftware(input);
     fpu_control_t after;
     _FPU_GETCW(after);
     _FPU_SETCW(caller);
     EXPECT_EQ(after, word) << "the caller's control word must be given back";
-    return Agreed(result, software);
+    return Agreed(result, detail::ComputeRatingInSoftware(input));
 }
 
 struct CaseTable {
