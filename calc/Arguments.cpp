@@ -92,17 +92,17 @@ std::int32_t Name(const TNameList &list, std::string_view text)
 
 // The spin field's reading, but a text that denotes no integer is an error: nobody sees the
 // field here to notice that it stands for the minimum.
-std::int32_t Number(std::string_view what, std::string_view text, std::int32_t minimum,
-                    std::int32_t maximum)
+std::int32_t Number(std::string_view what, std::string_view text, const rating::TFieldRange &range)
 {
     const auto value = spin::ParseSpinText(text);
     if (!value) {
         throw TFailure{std::string(what) + " \"" + std::string(text) +
                        "\" is not a whole number (decimal, or hexadecimal after $, x or 0x)\n"};
     }
-    if (*value < minimum || *value > maximum) {
+    if (*value < range.Minimum || *value > range.Maximum) {
         throw TFailure{std::string(what) + " " + std::to_string(*value) + " is out of range " +
-                       std::to_string(minimum) + " to " + std::to_string(maximum) + "\n"};
+                       std::to_string(range.Minimum) + " to " + std::to_string(range.Maximum) +
+                       "\n"};
     }
     return *value;
 }
@@ -121,9 +121,9 @@ void ReadInputs(TRequest &request, const std::vector<std::string> &inputs)
     rating::TRatingInput &input = request.Input;
     input.RankIndex = Name({"rank", "ranks", Listed(rating::RankNames)}, inputs[0]);
     request.ProcText = inputs[1];
-    input.RankProc = Number("progress", inputs[1], 0, rating::ProgressLimit);
+    input.RankProc = Number("progress", inputs[1], rating::ProgressField);
     input.WareIndex = Name({"ware", "wares", Listed(rating::WareNames)}, inputs[2]);
-    input.WareCount = request.HasCount ? Number("count", inputs[3], 1, rating::SaleLimit) : 1;
+    input.WareCount = request.HasCount ? Number("count", inputs[3], rating::CountField) : 1;
     input.RaceIndex =
         Name({"race", "races", Listed(rating::RaceNames)}, inputs[request.HasCount ? 4 : 3]);
 }

@@ -1,9 +1,10 @@
 #include "Planner.h"
 
+#include "ResultTexts.h"
+
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <string>
 
 namespace rating
 {
@@ -114,17 +115,14 @@ std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result)
 
 TSaleSplit SplitIntoSales(std::int32_t units)
 {
-    return {units / SaleLimit, units % SaleLimit};
+    return {units / CountField.Maximum, units % CountField.Maximum};
 }
 
 std::string_view TargetName(std::int32_t targetRank)
 {
     if (targetRank < TopDisplay)
         return RankNames[static_cast<std::size_t>(targetRank)];
-    // The top display's text, from the one place that owns it.
-    static const std::string topText =
-        MakeResultTexts(TRatingResult{.Mode = TResultMode::rmCapped}, 0, {}).NewRankText;
-    return topText;
+    return TopDisplayText;
 }
 
 } // namespace rating

@@ -35,7 +35,8 @@ TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank);
 // shows the top rank or is capped.
 std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result);
 
-// A count split into sales the count field can take: full sales of SaleLimit, then the rest.
+// A count split into sales the count field can take: full sales of the count field's
+// maximum, then the rest.
 struct TSaleSplit {
     std::int32_t FullSales = 0;
     std::int32_t Rest = 0;

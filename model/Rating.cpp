@@ -3,6 +3,8 @@
 #include "Extended.h"
 #include "SoftwareRating.h"
 
+#include <type_traits>
+
 namespace rating
 {
 
@@ -85,7 +87,12 @@ template <class Ext> TRatingResult Steps<Ext>::Compute(const TRatingInput &input
 
 TRatingResult ComputeRating(const TRatingInput &input)
 {
-    return Steps<Extended>::Compute(input);
+    const detail::TExtendedControl control;
+    TRatingInput fenced = input;
+    detail::Fence(fenced);
+    TRatingResult result = Steps<Extended>::Compute(fenced);
+    detail::Fence(result);
+    return result;
 }
 
 namespace detail
@@ -94,6 +101,11 @@ namespace detail
 TRatingResult ComputeRatingInSoftware(const TRatingInput &input)
 {
     return Steps<SoftwareExtended>::Compute(input);
+}
+
+bool ComputeRatingUsesHardware()
+{
+    return !std::is_same_v<Extended, SoftwareExtended>;
 }
 
 } // namespace detail

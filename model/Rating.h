@@ -10,10 +10,16 @@
 namespace rating
 {
 
-// The ranges the progress and count fields offer; the calculation itself takes any integer.
-inline constexpr std::int32_t ProgressLimit = 99;
-// The most units the count field takes for one sale.
-inline constexpr std::int32_t SaleLimit = 15000;
+// The range a spin field offers; the calculation itself takes any integer.
+struct TFieldRange {
+    std::int32_t Minimum;
+    std::int32_t Maximum;
+};
+
+// The progress in the rank, in percent.
+inline constexpr TFieldRange ProgressField = {0, 99};
+// The units of one sale: the count field's maximum is the most a sale takes.
+inline constexpr TFieldRange CountField = {1, 15000};
 
 struct TRatingInput {
     std::int32_t RankIndex = 0;

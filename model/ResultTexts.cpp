@@ -101,7 +101,8 @@ TResultTexts MakeResultTexts(const TRatingResult &result, std::int32_t rankIndex
     switch (result.Mode) {
     case TResultMode::rmCapped:
         // The top display: not a rank of the table, and the program's only grouped number.
-        return {std::move(oldRatingText), std::move(deltaText), "SUPRAVEL", "0", "10 000 000"};
+        return {std::move(oldRatingText), std::move(deltaText), std::string(TopDisplayText), "0",
+                "10 000 000"};
     case TResultMode::rmUnchanged: {
         // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
         // stays empty and a leading zero stays.

@@ -11,6 +11,10 @@ namespace rating
 
 struct TRatingResult;
 
+// What the new-rank field shows once a result is capped: not a rank of the table. The planner
+// and the command line name the same display by it.
+inline constexpr std::string_view TopDisplayText = "SUPRAVEL";
+
 struct TResultTexts {
     std::string OldRatingText;
     std::string DeltaText;

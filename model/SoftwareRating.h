@@ -10,4 +10,8 @@ namespace rating::detail
 
 TRatingResult ComputeRatingInSoftware(const TRatingInput &input);
 
+// Whether ComputeRating runs in the x87 hardware, which the software type can then be held
+// against; elsewhere both are the software type.
+bool ComputeRatingUsesHardware();
+
 } // namespace rating::detail

@@ -22,19 +22,20 @@ build=${PONDREL_BUILD_DIR:-build}
 # qt6-translations-l10n gives Qt's own texts (context menus) in the desktop's language; the
 # model's extended arithmetic runs in Boost.Multiprecision where long double is not the x87
 # type (header-only: libboost-dev); pondrel-calc reads its arguments with CLI11 and writes JSON
-# with nlohmann/json, and its manual page is made from its --help by help2man.
+# with nlohmann/json.
 packages=(build-essential cmake qt6-base-dev fonts-liberation qt6-translations-l10n
-    libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libcli11-dev nlohmann-json3-dev help2man)
+    libboost-dev libcli11-dev nlohmann-json3-dev)
 if [ "$mode" = test ]; then
-    # The desktop session tests run the real program on an X server, reading a field back
-    # through the clipboard with xclip, and one of them through the accessibility bus with
-    # pyatspi; the resource script is compiled with the Windows
+    # The tests use GoogleTest and the benchmarks Google Benchmark; pondrel-calc's manual page
+    # is made from its --help by help2man. The desktop session tests run the real program on an
+    # X server, reading a field back through the clipboard with xclip, one of them read through
+    # the accessibility bus with pyatspi; the resource script is compiled with the Windows
     # resource compiler; the shell checks are Python scripts. pondrel-calc.exe is cross-built
     # with MinGW-w64 and run under Wine; the desktop entry and the AppStream metainfo are
     # checked by their validators. The model is tested again for 64-bit ARM under qemu, with
     # GoogleTest built from its sources.
-    packages+=(xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev help2man
+        xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
         g++-mingw-w64-x86-64 wine wine64 appstream desktop-file-utils
         googletest g++-aarch64-linux-gnu qemu-user)
@@ -53,7 +54,10 @@ if [ ${#missing[@]} -gt 0 ]; then
         "${missing[@]}"
 fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
+# The preset of the same name (CMakePresets.json): the run build leaves out the tests and the
+# benchmarks and what they need; the test build makes warnings errors, which the run build
+# does not, so that a compiler newer than this project still builds the program.
+cmake --preset "$mode" -B "$build"
 cmake --build "$build" --parallel "$(nproc)"
 
 if [ "$mode" = run ]; then

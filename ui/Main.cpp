@@ -77,10 +77,10 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, co
     return list;
 }
 
-TSpinEdit *makeSpin(QWidget *parent, const char *name, const QRect &geometry, int minimum,
-                    int maximum, int maxLength)
+TSpinEdit *makeSpin(QWidget *parent, const char *name, const QRect &geometry,
+                    const rating::TFieldRange &range, int maxLength)
 {
-    return placed(new TSpinEdit(minimum, maximum, maxLength, parent), name, geometry);
+    return placed(new TSpinEdit(range.Minimum, range.Maximum, maxLength, parent), name, geometry);
 }
 
 // A result longer than its field shows its beginning, as a field set from outside should;
@@ -155,10 +155,10 @@ TForm1::TForm1(QWidget *parent)
     const QString points = QStringLiteral("pts");
 
     cbRank = makeList(Panel1, "cbRank", {110, 6, 145, 21}, rating::RankNames, 12);
-    seRank = makeSpin(Panel1, "seRank", {261, 6, 57, 22}, 0, rating::ProgressLimit, 2);
+    seRank = makeSpin(Panel1, "seRank", {261, 6, 57, 22}, rating::ProgressField, 2);
     edOldRating = makeResult(Panel1, "edOldRating", {362, 6, 70, 21}, zero);
     cbGoods = makeList(Panel1, "cbGoods", {110, 31, 145, 21}, rating::WareNames, 13);
-    seGoods = makeSpin(Panel1, "seGoods", {261, 31, 57, 22}, 1, rating::SaleLimit, 5);
+    seGoods = makeSpin(Panel1, "seGoods", {261, 31, 57, 22}, rating::CountField, 5);
     edDelta = makeResult(Panel1, "edDelta", {362, 30, 70, 21}, zero);
     cbRace = makeList(Panel1, "cbRace", {110, 56, 145, 21}, rating::RaceNames, 10);
     makeLabel(Panel1, "Label1", {7, 8}, QStringLiteral("Исходный рейтинг:"), cbRank);

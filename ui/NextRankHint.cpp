@@ -25,11 +25,11 @@ std::string NextRankHint(const rating::TRatingInput &input, const rating::TRatin
 
     const std::int64_t more = std::int64_t{plan.Units} - input.WareCount;
     std::string hint = "До " + name + ": ещё " + std::to_string(more) + " шт.";
-    if (plan.Units > SaleLimit) {
+    if (plan.Units > CountField.Maximum) {
         // More than the count field takes: the same units in sales it does take.
         const TSaleSplit split = SplitIntoSales(plan.Units);
         hint += " (всего " + std::to_string(plan.Units) + " = " + std::to_string(split.FullSales) +
-                " × " + std::to_string(SaleLimit);
+                " × " + std::to_string(CountField.Maximum);
         if (split.Rest > 0)
             hint += " + " + std::to_string(split.Rest);
         hint += ")";

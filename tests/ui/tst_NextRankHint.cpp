@@ -122,7 +122,7 @@ void tst_NextRankHint::hint()
         expected = QStringLiteral("До «%1»: ещё %2 шт.")
                        .arg(fromModel(rating::TargetName(target)))
                        .arg(qint64(plan.Units) - in.WareCount);
-        if (plan.Units > rating::SaleLimit) {
+        if (plan.Units > rating::CountField.Maximum) {
             const rating::TSaleSplit split = rating::SplitIntoSales(plan.Units);
             expected += QStringLiteral(" (всего %1 = %2 × 15000 + %3)")
                             .arg(plan.Units)

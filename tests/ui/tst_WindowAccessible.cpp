@@ -3,6 +3,7 @@
 // are spin boxes whose actions step them exactly as the Up and Down keys do.
 
 #include "Main.h"
+#include "Rating.h"
 #include "WindowTest.h"
 
 #include <QAccessible>
@@ -62,8 +63,11 @@ void tst_WindowAccessible::spinFieldIsASpinBox_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-    QTest::newRow("progress") << "seRank" << 0 << 0 << 99;
-    QTest::newRow("count") << "seGoods" << 1 << 1 << 15000;
+    // The ranges themselves live in the model, beside the calculation.
+    QTest::newRow("progress") << "seRank" << 0 << rating::ProgressField.Minimum
+                              << rating::ProgressField.Maximum;
+    QTest::newRow("count") << "seGoods" << 1 << rating::CountField.Minimum
+                           << rating::CountField.Maximum;
 }
 
 void tst_WindowAccessible::spinFieldIsASpinBox()

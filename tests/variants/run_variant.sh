@@ -2,7 +2,7 @@
 # Builds the rating model and its tests for another long double layout and runs them; fails if
 # any test fails or is skipped, since the model must be exact on every layout.
 #
-#   run_variant.sh ld64|aarch64|i686 SOURCE_DIR BUILD_DIR [CMAKE_ARGUMENT…]
+#   run_variant.sh ld64|fast-math|aarch64|i686 SOURCE_DIR BUILD_DIR [CMAKE_ARGUMENT…]
 #
 #   ld64     -mlong-double-64 on x86-64: long double is a double, as with MSVC and on Apple
 #            silicon. Without the 128-bit integer type too, as with MSVC, so that Boost works in
@@ -11,8 +11,11 @@
 #   i686     32-bit x86, the original program's own layout: long double is the x87 type, and
 #            double arithmetic runs on the x87 too, where it may carry excess precision;
 #            cross-compiled, run under qemu.
+#   fast-math  the x87 layout again, with -ffast-math in a packager's flags: the model must
+#            still be exact (or refuse to compile).
 #
-# The CMake arguments name the header-only packages (Boost_DIR) and, for ld64, the compiler.
+# The CMake arguments name the header-only packages (Boost_DIR) and, for ld64 and fast-math,
+# the compiler.
 set -euo pipefail
 
 variant=$1
@@ -25,12 +28,16 @@ ld64)
     tools=()
     args=("-DCMAKE_CXX_FLAGS=-mlong-double-64 -U__SIZEOF_INT128__")
     ;;
+fast-math)
+    tools=()
+    args=("-DCMAKE_CXX_FLAGS=-ffast-math")
+    ;;
 aarch64 | i686)
     tools=("$variant-linux-gnu-g++" "qemu-${variant/i686/i386}")
     args=(-DCMAKE_TOOLCHAIN_FILE="$source_dir/tests/variants/$variant-linux-gnu.cmake")
     ;;
 *)
-    echo "usage: run_variant.sh ld64|aarch64|i686 SOURCE_DIR BUILD_DIR [CMAKE_ARGUMENT…]" >&2
+    echo "usage: run_variant.sh ld64|fast-math|aarch64|i686 SOURCE_DIR BUILD_DIR [CMAKE_ARGUMENT…]" >&2
     exit 2
     ;;
 esac

@@ -1,11 +1,11 @@
 // Holds the software extended type against the x87 hardware over every rewarded input of the
 // window's ranges: each rank, progress 0 to 99, each ware and race the race rewards, and each
-// count (1 to 15000 unless told otherwise). Every field of the two results must agree bit for
-// bit; the texts are functions of those fields alone. The work is split over threads.
+// count (1 to 15000 unless told otherwise, or every STEP-th count from FIRST). Every field of the
+// two results must agree bit for bit; the texts are functions of those fields alone. The work is
+// split over threads.
 //
-//   extended_sweep [--threads N] [--counts FIRST LAST]
+//   extended_sweep [--threads N] [--counts FIRST LAST [--step STEP]]
 
-#include "Extended.h"
 #include "Rating.h"
 #include "RatingTables.h"
 #include "SoftwareRating.h"
@@ -31,6 +31,7 @@ struct Options {
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::int32_t firstCount = 1;
     std::int32_t lastCount = 15000;
+    std::int32_t step = 1;
 };
 
 bool Same(const TRatingResult &a, const TRatingResult &b)
@@ -56,11 +57,13 @@ bool ReadOptions(int argc, char **argv, Options &options)
         } else if (std::strcmp(argv[i], "--counts") == 0 && i + 2 < argc) {
             options.firstCount = std::atoi(argv[++i]);
             options.lastCount = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--step") == 0 && i + 1 < argc) {
+            options.step = std::atoi(argv[++i]);
         } else {
             return false;
         }
     }
-    return options.firstCount <= options.lastCount;
+    return options.firstCount <= options.lastCount && options.step >= 1;
 }
 
 } // namespace
@@ -69,13 +72,15 @@ int main(int argc, char **argv)
 {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: extended_sweep [--threads N] [--counts FIRST LAST]\n");
+        std::fprintf(stderr,
+                     "usage: extended_sweep [--threads N] [--counts FIRST LAST [--step STEP]]\n");
         return 2;
     }
-    if constexpr (!detail::NativeIsExtended) {
-        std::fprintf(stderr, "long double is not the x87 extended type here: nothing to hold the "
-                             "software type against\n");
-        return 2;
+    if (!detail::ComputeRatingUsesHardware()) {
+        std::fprintf(stderr,
+                     "the calculation does not run in the x87 hardware here: nothing to hold the "
+                     "software type against\n");
+        return 77; // skipped, to ctest
     }
 
     // One unit of work per ware, race and rank: 600 of them for the 20 rewarded pairs.
@@ -104,7 +109,7 @@ int main(int argc, char **argv)
             const Unit unit = units[u];
             std::uint64_t done = 0, differing = 0;
             for (std::int32_t proc = 0; proc < 100; ++proc) {
-                for (std::int32_t count = options.firstCount;; ++count) {
+                for (std::int32_t count = options.firstCount;; count += options.step) {
                     const TRatingInput input{unit.rank, proc, unit.ware, count, unit.race};
                     const TRatingResult native = ComputeRating(input);
                     const TRatingResult software = detail::ComputeRatingInSoftware(input);
@@ -118,7 +123,7 @@ int main(int argc, char **argv)
                             Print("software", software);
                         }
                     }
-                    if (count == options.lastCount) {
+                    if (std::int64_t{options.lastCount} - count < options.step) {
                         break;
                     }
                 }
@@ -138,8 +143,8 @@ int main(int argc, char **argv)
     }
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
-    std::printf("counts %d to %d, %u threads: %llu inputs, %llu differences, %.1f s\n",
-                options.firstCount, options.lastCount, options.threads,
+    std::printf("counts %d to %d step %d, %u threads: %llu inputs, %llu differences, %.1f s\n",
+                options.firstCount, options.lastCount, options.step, options.threads,
                 static_cast<unsigned long long>(inputs.load()),
                 static_cast<unsigned long long>(differences.load()), seconds.count());
     return differences == 0 ? 0 : 1;

@@ -13,6 +13,12 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__FAST_MATH__)
+// Fast math turns the divisions into multiplications by a reciprocal and drops the steps' order:
+// the model's build turns it off again (model/CMakeLists.txt) wherever this header is seen.
+#error "The extended arithmetic must be compiled without -ffast-math"
+#endif
+
 namespace rating::detail
 {
 
@@ -35,11 +41,76 @@ using SoftwareExtended = boost::multiprecision::number<
                                          std::int16_t, -16382, 16383>,
     boost::multiprecision::et_off>;
 
+// The x87 unit rounds each result to the precision and in the direction its control word gives,
+// and that word belongs to the thread, not to this program: MinGW's start-up sets 64-bit
+// precision, Windows and MSVC's runtime 53-bit, and any library loaded into the process (a
+// graphics driver, an overlay, an input hook) may set another precision or rounding. The hardware
+// type is therefore used only where the calculation can set the word itself (GCC, Clang and MinGW
+// on x86); any other compiler with an x87 long double gets the software type.
+#if (defined(__i386__) || defined(__x86_64__)) && defined(__GNUC__)
+inline constexpr bool HardwareIsExtended = NativeIsExtended;
+inline std::uint16_t ReadControlWord()
+{
+    std::uint16_t word;
+    asm volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+inline void WriteControlWord(std::uint16_t word)
+{
+    asm volatile("fldcw %0" : : "m"(word));
+}
+// The compiler knows nothing of the control word and may move arithmetic across a change of it;
+// a value passed through here seems read and rewritten, which pins the arithmetic on it.
+template <class T> void Fence(T &value)
+{
+    asm volatile("" : "+m"(value));
+}
+#else
+inline constexpr bool HardwareIsExtended = false;
+inline std::uint16_t ReadControlWord()
+{
+    return 0;
+}
+inline void WriteControlWord(std::uint16_t) {}
+template <class T> void Fence(T &) {}
+#endif
+
 // The calculation's arithmetic type, decided here alone: the hardware where it has the format,
 // the software type everywhere else. One recalculation with its texts (rating_bench, x86-64)
-// takes about 165 ns in the hardware, 360 ns in the software type, and 570 ns where Boost works
-// in 32-bit limbs (compilers without a 128-bit integer, MSVC among them).
-using Extended = std::conditional_t<NativeIsExtended, long double, SoftwareExtended>;
+// takes about 190 ns in the hardware with the control word set and restored (2605 instructions
+// by callgrind, 18 more than without), 375 ns in the software type (5236 instructions), and
+// 570 ns where Boost works in 32-bit limbs (compilers without a 128-bit integer, MSVC among
+// them). A keystroke's recalculation should stay within 250 ns, so the hardware stays in use.
+using Extended = std::conditional_t<HardwareIsExtended, long double, SoftwareExtended>;
+
+// Sets the control word the calculation is defined in for the scope's duration and gives the
+// caller's back. Exceptions are masked too: an inexact result is the rule here, not a fault.
+class TExtendedControl
+{
+public:
+    TExtendedControl()
+    {
+        if constexpr (HardwareIsExtended) {
+            saved_ = ReadControlWord();
+            // Bits 0-5 mask the exceptions, 8-9 give the precision (11: 64 bits), 10-11 the
+            // rounding (00: to nearest, ties to even).
+            wanted_ = static_cast<std::uint16_t>((saved_ & ~0x0F3Fu) | 0x033Fu);
+            if (wanted_ != saved_)
+                WriteControlWord(wanted_);
+        }
+    }
+    ~TExtendedControl()
+    {
+        if (wanted_ != saved_)
+            WriteControlWord(saved_);
+    }
+    TExtendedControl(const TExtendedControl &) = delete;
+    TExtendedControl &operator=(const TExtendedControl &) = delete;
+
+private:
+    std::uint16_t saved_ = 0;
+    std::uint16_t wanted_ = 0;
+};
 
 template <class T>
 inline constexpr bool IsExtendedType = std::is_same_v<T, SoftwareExtended> ||
