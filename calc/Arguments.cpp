@@ -88,14 +88,14 @@ TParsed ParseArguments(const std::vector<std::string> &args)
     auto *csvFlag = app.add_flag("--csv", csv, "print comma-separated values");
     auto *to = app.add_option("--to", targets, "how many units reach the rank TARGET")
                    ->type_name("TARGET")
-                   ->expected(1)
-                   ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+                   ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                   ->allow_extra_args(false);
     auto *nextFlag = app.add_flag("--next", next, "the same for the next rank");
     auto *tableFlag = app.add_flag("--table", table, "points of one unit, ware by race");
     auto *list = app.add_option("--list", lists, "the names of ranks, wares or races")
                      ->type_name("WHAT")
-                     ->expected(1)
-                     ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+                     ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                     ->allow_extra_args(false);
     auto *batchFlag = app.add_flag("--batch", batch, "read a request from each input line");
     app.add_option("operands", operands)->group("");
     jsonFlag->excludes(csvFlag);

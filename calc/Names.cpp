@@ -222,7 +222,9 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
         const std::int32_t index = digits.size() <= 2 ? std::stoi(std::string(digits)) : count;
         if (index < count)
             return {index, {}};
-        return {-1, std::string(list.Kind) + " index " + Shown(text) + " is out of range 0 to " +
+        // Digits need no quotes or escapes, but a long run of them is cut.
+        const std::string shown = text.size() <= 12 ? std::string(text) : Shown(text);
+        return {-1, std::string(list.Kind) + " index " + shown + " is out of range 0 to " +
                         std::to_string(count - 1)};
     }
 
