@@ -73,8 +73,11 @@ TJsonWriter &TJsonWriter::EndArray()
 
 TJsonWriter &TJsonWriter::Key(std::string_view name)
 {
-    String(name);
-    Out += Compact ? ":" : ": ";
+    // Our own names: nothing to escape.
+    BeforeValue();
+    Out += '"';
+    Out += name;
+    Out += Compact ? "\":" : "\": ";
     AfterKey = true;
     return *this;
 }
@@ -82,9 +85,9 @@ TJsonWriter &TJsonWriter::Key(std::string_view name)
 TJsonWriter &TJsonWriter::String(std::string_view text)
 {
     BeforeValue();
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-    });
+    bool plain = true;
+    for (const char c : text)
+        plain &= c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
     if (plain) {
         Out += '"';
         Out += text;
@@ -124,11 +127,14 @@ TJsonWriter &TJsonWriter::Named(std::int32_t index, std::string_view name)
 
 void AppendNumber(std::string &out, double value)
 {
-    // Fixed without a precision is still the shortest text that reads back exactly, but never
-    // "3e+05"; and unlike printf, never a locale's decimal comma.
+    // The shortest text that reads back exactly, and unlike printf never a locale's decimal
+    // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest
+    // plain one; it is tried second because it takes twice as long.
     char buffer[400];
-    out.append(buffer,
-               std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
+    char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    if (std::find(buffer, end, 'e') != end)
+        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    out.append(buffer, end);
 }
 
 } // namespace calc

@@ -1,13 +1,15 @@
 // Answers per second of pondrel-calc's batch: a million mixed request lines (names in any case,
 // abbreviations and indices, decimal and hexadecimal numbers, one line in a hundred bad) read
 // from a file, the answers thrown away; the median of several runs, for JSON Lines, CSV and
-// text, beside one process per answer.
+// text, beside one process per answer. Wall-clock and processor times both: the second holds
+// on a machine that is not quiet.
 //
 //   build/bench/calc/batch_throughput [lines] [runs]        (default 1000000 and 5)
 
 #include "Rating.h"
 #include "Spawn.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -28,8 +30,8 @@ std::string Lowered(std::string_view text)
     return lowered;
 }
 
-// A name as players type it: whole, lowered, its first word's first three letters (which may
-// be ambiguous and then a bad line), or the index.
+// A name as players type it: whole, lowered, the first three letters of each word, or the
+// index.
 template <typename Names> std::string Name(const Names &names, std::mt19937 &random)
 {
     const std::size_t i = random() % names.size();
@@ -42,7 +44,14 @@ template <typename Names> std::string Name(const Names &names, std::mt19937 &ran
     case 2:
         return std::to_string(i);
     }
-    return "\"" + std::string(name.substr(0, name.find(' '))) + "\"";
+    std::string abbreviation;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t end = std::min(name.find_first_of(" -", at), name.size());
+        abbreviation += (abbreviation.empty() ? "" : " ") +
+                        Lowered(name.substr(at, std::min<std::size_t>(end - at, 3)));
+        at = end + 1;
+    }
+    return "\"" + abbreviation + "\"";
 }
 
 std::string Requests(int lines)
@@ -85,22 +94,29 @@ int main(int argc, char *argv[])
     std::printf("%d request lines, %d runs each; medians:\n", lines, runs);
     for (char *format : {json, csv, static_cast<char *>(nullptr)}) {
         char *const args[] = {calc, batch, format, nullptr};
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i)
-            times.push_back(RunOnce(args, input, 2)); // 2: the bad lines
-        const double ms = Median(times);
-        std::printf("  %-6s %8.1f ms  %10.0f answers/s\n", format ? format + 2 : "text", ms,
-                    lines / ms * 1000);
+        std::vector<double> times, cpuTimes;
+        for (int i = 0; i < runs; ++i) {
+            double cpu = 0;
+            times.push_back(RunOnce(args, input, 2, &cpu)); // 2: the bad lines
+            cpuTimes.push_back(cpu);
+        }
+        const double ms = Median(times), cpu = Median(cpuTimes);
+        std::printf("  %-6s wall %8.1f ms %10.0f answers/s; processor %8.1f ms %10.0f answers/s\n",
+                    format ? format + 2 : "text", ms, lines / ms * 1000, cpu, lines / cpu * 1000);
     }
     unlink(input);
 
     char rank[] = "Salesman", proc[] = "0", ware[] = "GIRE", count[] = "14", race[] = "Teladi";
     char *const single[] = {calc, json, rank, proc, ware, count, race, nullptr};
-    std::vector<double> times;
-    for (int i = 0; i < 200; ++i)
-        times.push_back(RunOnce(single));
-    const double ms = Median(times);
-    std::printf("  one process per answer (--json, 200 runs): %.3f ms, %.0f answers/s\n", ms,
-                1000 / ms);
+    std::vector<double> times, cpuTimes;
+    for (int i = 0; i < 200; ++i) {
+        double cpu = 0;
+        times.push_back(RunOnce(single, nullptr, 0, &cpu));
+        cpuTimes.push_back(cpu);
+    }
+    const double ms = Median(times), cpu = Median(cpuTimes);
+    std::printf("  one process per answer (--json, 200 runs): wall %.3f ms, %.0f answers/s; "
+                "processor %.3f ms\n",
+                ms, 1000 / ms, cpu);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +21,10 @@ namespace bench
 
 // Milliseconds from start to exit; its standard output thrown away, its standard input read
 // from the file input when one is given. A failed run ends the benchmark: acceptable is an exit
-// code up to allowedCode.
-inline double RunOnce(char *const argv[], const char *input = nullptr, int allowedCode = 0)
+// code up to allowedCode. cpu, when given, receives the milliseconds the program spent on the
+// processor (user and system), which a busy machine inflates far less than the wall clock.
+inline double RunOnce(char *const argv[], const char *input = nullptr, int allowedCode = 0,
+                      double *cpu = nullptr)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -35,7 +38,12 @@ inline double RunOnce(char *const argv[], const char *input = nullptr, int allow
         std::exit(1);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (cpu) {
+        const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        *cpu = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) > allowedCode) {
