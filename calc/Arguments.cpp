@@ -86,16 +86,18 @@ TParsed ParseArguments(const std::vector<std::string> &args)
     std::vector<std::string> targets, lists, operands;
     auto *jsonFlag = app.add_flag("--json", json, "print JSON (JSON Lines in a batch)");
     auto *csvFlag = app.add_flag("--csv", csv, "print comma-separated values");
-    auto *to = app.add_option("--to", targets, "how many units reach the rank TARGET")
-                   ->type_name("TARGET")
-                   ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-                   ->allow_extra_args(false);
+    // Each given once, which Once checks in our words, taking one value each time.
+    const auto valued = [&](const char *name, std::vector<std::string> &values,
+                            const char *valueName, const char *description) {
+        return app.add_option(name, values, description)
+            ->type_name(valueName)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->allow_extra_args(false);
+    };
+    auto *to = valued("--to", targets, "TARGET", "how many units reach the rank TARGET");
     auto *nextFlag = app.add_flag("--next", next, "the same for the next rank");
     auto *tableFlag = app.add_flag("--table", table, "points of one unit, ware by race");
-    auto *list = app.add_option("--list", lists, "the names of ranks, wares or races")
-                     ->type_name("WHAT")
-                     ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-                     ->allow_extra_args(false);
+    auto *list = valued("--list", lists, "WHAT", "the names of ranks, wares or races");
     auto *batchFlag = app.add_flag("--batch", batch, "read a request from each input line");
     app.add_option("operands", operands)->group("");
     jsonFlag->excludes(csvFlag);

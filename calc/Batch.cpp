@@ -37,6 +37,21 @@ std::string Lowered(std::string_view text)
     return lowered;
 }
 
+std::size_t SkipBlanks(std::string_view line, std::size_t i)
+{
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    return i;
+}
+
+// The pieces of a new line: none yet, and room for them all, so that views of store stay valid.
+void Restart(std::vector<std::string_view> &pieces, std::string &store, std::size_t size)
+{
+    pieces.clear();
+    store.clear();
+    store.reserve(size);
+}
+
 constexpr std::array<std::string_view, 5> SaleColumns{"rank", "progress", "ware", "count", "race"};
 constexpr std::array<std::string_view, 2> TableColumns{"ware", "race"};
 
@@ -45,13 +60,9 @@ constexpr std::array<std::string_view, 2> TableColumns{"ware", "race"};
 std::optional<std::string> CsvFields(std::string_view line, std::vector<std::string_view> &fields,
                                      std::string &store)
 {
-    fields.clear();
-    store.clear();
-    store.reserve(line.size());
-    std::size_t i = 0;
-    for (;;) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
+    Restart(fields, store, line.size());
+    for (std::size_t i = 0;;) {
+        i = SkipBlanks(line, i);
         if (i < line.size() && line[i] == '"') {
             const std::size_t begin = store.size();
             for (++i;; ++i) {
@@ -69,8 +80,7 @@ std::optional<std::string> CsvFields(std::string_view line, std::vector<std::str
                 store += line[i];
             }
             fields.emplace_back(store.data() + begin, store.size() - begin);
-            while (i < line.size() && IsBlank(line[i]))
-                ++i;
+            i = SkipBlanks(line, i);
             if (i < line.size() && line[i] != ',')
                 return "text after a closing quote";
         } else {
@@ -89,13 +99,9 @@ std::optional<std::string> CsvFields(std::string_view line, std::vector<std::str
 std::optional<std::string> Words(std::string_view line, std::vector<std::string_view> &words,
                                  std::string &store)
 {
-    words.clear();
-    store.clear();
-    store.reserve(line.size());
-    std::size_t i = 0;
-    for (;;) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
+    Restart(words, store, line.size());
+    for (std::size_t i = 0;;) {
+        i = SkipBlanks(line, i);
         if (i >= line.size())
             return {};
         const std::size_t begin = i;
