@@ -23,12 +23,7 @@ it.
 )";
 
 const std::string_view HelpFooter =
-    R"(Exit status:
-  0 on success; 1 when the output cannot be written; 2 for arguments that
-  cannot be read, or in a batch when any line cannot be read. A usage error
-  goes to the standard error, and nothing to the standard output.
-
-Names:
+    R"(Names:
   A rank, ware or race is its index (see --list), its name in any letter case,
   or an abbreviation: the first letters of the name's words, in order, from the
   first word, such as "adv priv" for Advanced Privateer or "pan" for
@@ -70,6 +65,11 @@ Batch:
   answer is one line: text, CSV with a header, or JSON Lines (--json), in the
   order of the input; written as soon as the input waits. A line that cannot be
   read gives a record with its line number and message, and the batch goes on.
+
+Exit status:
+  0 on success; 1 when the output cannot be written; 2 for arguments that
+  cannot be read, or in a batch when any line cannot be read. A usage error
+  goes to the standard error, and nothing to the standard output.
 
 Examples:
   pondrel-calc Salesman 0 "5MW Shield" 1 Argon
