@@ -1,14 +1,14 @@
 #include "Arguments.h"
 
+#include "HelpText.h"
 #include "Names.h"
-#include "Planner.h"
-#include "SpinValue.h"
+#include "Operands.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <iterator>
 
 namespace calc
 {
@@ -16,116 +16,60 @@ namespace calc
 namespace
 {
 
-// Written for people and for help2man, which makes the manual page from it.
-constexpr std::string_view HelpText =
-    R"(Usage: pondrel-calc [--json] RANK PROGRESS WARE COUNT RACE
-  or:  pondrel-calc [--json] --to TARGET|--next RANK PROGRESS WARE [COUNT] RACE
-  or:  pondrel-calc --table [--json|--csv]
-  or:  pondrel-calc --list ranks|wares|races [--json|--csv]
-Work out the trade rating that a sale of wares brings, as the Pondrel window does.
-
-Given the trade rank, the progress in it in percent, a ware, the number of units
-sold and the race that buys them, prints the rating now, the points the sale adds,
-and the rank, progress and rating that result, each as the window shows it.
-
-Options:
-  --json         print one JSON object instead of labelled lines
-  --csv          print comma-separated values (with --table or --list)
-  --to TARGET    print how many units of the ware, sold to the race in one sale,
-                 reach the rank TARGET (SUPRAVEL or 30: the top display)
-  --next         the same for the rank above the one the sale reaches, or above
-                 RANK when COUNT is left out
-  --table        print the points one unit of each ware earns with each race
-  --list WHAT    print the names of the ranks, wares or races with their indices
-  -h, --help     print this help and exit
-  --version      print the version and exit
-
-Names:
-  A rank, ware or race is its index (see --list), its name in any letter case, or
-  an abbreviation: the first letters of the name's words, in order, from the first
-  word, such as "adv priv" for Advanced Privateer or "pan" for Pan-Galactic Tycoon.
-  An abbreviation must fit one name only. Quote names that have spaces.
-
-Numbers:
-  PROGRESS (0 to 99) and COUNT (1 to 15000) are read as the window's spin fields
-  read them: decimal, or hexadecimal after $, x or 0x. A text that denotes no whole
-  number is an error here.
-
-Exit status:
-  0 on success, 2 for arguments that cannot be read; the message then goes to the
-  standard error and nothing to the standard output.
-
-Examples:
-  pondrel-calc Salesman 0 "5MW Shield" 1 Argon
-
-  pondrel-calc --next "adv priv" 50 gire 14 teladi
-
-  pondrel-calc --json --to "pan gal" "shipping tycoon" 0 GIRE Teladi
-
-  pondrel-calc --table --csv
-)";
-
-template <typename Names> std::vector<std::string_view> Listed(const Names &names)
-{
-    return {std::begin(names), std::end(names)};
-}
-
-// The command line can name the top display as a target too.
-TNameList TargetList()
-{
-    TNameList targets{"target rank", "target ranks", Listed(rating::RankNames)};
-    targets.Names.push_back(rating::TargetName(rating::TopDisplay));
-    return targets;
-}
-
 struct TFailure {
     std::string Message;
 };
 
-std::int32_t Name(const TNameList &list, std::string_view text)
+constexpr std::string_view TryHelp = "Try 'pondrel-calc --help' for more information.\n";
+
+bool IsNumber(std::string_view text)
 {
-    TNameMatch match = MatchName(list, text);
-    if (match.Index < 0)
-        throw TFailure{std::move(match.Error)};
-    return match.Index;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The spin field's reading, but a text that denotes no integer is an error: nobody sees the
-// field here to notice that it stands for the minimum.
-std::int32_t Number(std::string_view what, std::string_view text, const rating::TFieldRange &range)
+// CLI11 names an unknown option in its own words and after taking it apart ("-help" becomes
+// "-elp"): find it first, as typed. A negative number is an operand, "-" the batch.
+void CheckOptions(const CLI::App &app, const std::vector<std::string> &args)
 {
-    const auto value = spin::ParseSpinText(text);
-    if (!value) {
-        throw TFailure{std::string(what) + " \"" + std::string(text) +
-                       "\" is not a whole number (decimal, or hexadecimal after $, x or 0x)\n"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (arg == "--")
+            return;
+        if (arg.size() < 2 || arg[0] != '-' || IsNumber(arg))
+            continue;
+        const std::string name = arg.substr(0, arg.find('='));
+        const CLI::Option *option = nullptr;
+        try {
+            option = app.get_option(name);
+        } catch (const CLI::OptionNotFound &) {
+            throw TFailure{"unknown option " + Shown(arg)};
+        }
+        if (option->get_items_expected_min() > 0 && name == arg && i + 1 == args.size())
+            throw TFailure{"option " + name + " needs a value"};
     }
-    if (*value < range.Minimum || *value > range.Maximum) {
-        throw TFailure{std::string(what) + " " + std::to_string(*value) + " is out of range " +
-                       std::to_string(range.Minimum) + " to " + std::to_string(range.Maximum) +
-                       "\n"};
-    }
-    return *value;
 }
 
-void ReadInputs(TRequest &request, const std::vector<std::string> &inputs)
+// Which of the options CLI11 found excluding each other were both given.
+std::string Excluded(const std::vector<const CLI::Option *> &options)
 {
-    const bool plan = request.Task == TTask::tkPlan;
-    if (inputs.size() != 5 && !(plan && inputs.size() == 4)) {
-        throw TFailure{
-            std::string("expected ") +
-            (plan ? "RANK PROGRESS WARE [COUNT] RACE" : "RANK PROGRESS WARE COUNT RACE") +
-            ", got " + std::to_string(inputs.size()) + " argument" +
-            (inputs.size() == 1 ? "" : "s") + "\n"};
+    std::vector<std::string> given;
+    for (const CLI::Option *option : options) {
+        if (option->count() > 0)
+            given.push_back(option->get_name());
     }
-    request.HasCount = inputs.size() == 5;
-    rating::TRatingInput &input = request.Input;
-    input.RankIndex = Name({"rank", "ranks", Listed(rating::RankNames)}, inputs[0]);
-    request.ProcText = inputs[1];
-    input.RankProc = Number("progress", inputs[1], rating::ProgressField);
-    input.WareIndex = Name({"ware", "wares", Listed(rating::WareNames)}, inputs[2]);
-    input.WareCount = request.HasCount ? Number("count", inputs[3], rating::CountField) : 1;
-    input.RaceIndex =
-        Name({"race", "races", Listed(rating::RaceNames)}, inputs[request.HasCount ? 4 : 3]);
+    if (given.size() < 2)
+        return "options that exclude each other were given together";
+    return given[0] + " and " + given[1] + " exclude each other";
+}
+
+std::string Once(const std::vector<std::string> &values, std::string_view option)
+{
+    if (values.size() > 1)
+        throw TFailure{std::string(option) + " is given more than once"};
+    return values.empty() ? std::string() : values.front();
 }
 
 } // namespace
@@ -134,68 +78,102 @@ TParsed ParseArguments(const std::vector<std::string> &args)
 {
     CLI::App app;
     app.name("pondrel-calc");
-    app.set_help_flag();
-    bool help = false, version = false, json = false, csv = false, next = false, table = false;
-    std::string target, listed;
-    std::vector<std::string> inputs;
-    app.add_flag("-h,--help", help);
-    app.add_flag("--version", version);
-    app.add_flag("--json", json);
-    app.add_flag("--csv", csv);
-    auto *to = app.add_option("--to", target);
-    auto *nextFlag = app.add_flag("--next", next);
-    auto *tableFlag = app.add_flag("--table", table);
-    auto *list = app.add_option("--list", listed);
-    app.add_option("inputs", inputs);
+    app.formatter(std::make_shared<THelpFormatter>());
+    app.set_help_flag("-h,--help", "print this help and exit");
+    app.set_version_flag("--version", "pondrel-calc " PONDREL_VERSION,
+                         "print the version and exit");
+    bool json = false, csv = false, next = false, table = false, batch = false;
+    std::vector<std::string> targets, lists, operands;
+    auto *jsonFlag = app.add_flag("--json", json, "print JSON (JSON Lines in a batch)");
+    auto *csvFlag = app.add_flag("--csv", csv, "print comma-separated values");
+    // Each given once, which Once checks in our words, taking one value each time.
+    const auto valued = [&](const char *name, std::vector<std::string> &values,
+                            const char *valueName, const char *description) {
+        return app.add_option(name, values, description)
+            ->type_name(valueName)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->allow_extra_args(false);
+    };
+    auto *to = valued("--to", targets, "TARGET", "how many units reach the rank TARGET");
+    auto *nextFlag = app.add_flag("--next", next, "the same for the next rank");
+    auto *tableFlag = app.add_flag("--table", table, "points of one unit, ware by race");
+    auto *list = valued("--list", lists, "WHAT", "the names of ranks, wares or races");
+    auto *batchFlag = app.add_flag("--batch", batch, "read a request from each input line");
+    app.add_option("operands", operands)->group("");
+    jsonFlag->excludes(csvFlag);
     to->excludes(nextFlag)->excludes(tableFlag)->excludes(list);
     nextFlag->excludes(tableFlag)->excludes(list);
     tableFlag->excludes(list);
+    batchFlag->excludes(list);
+    const std::vector<const CLI::Option *> exclusive{jsonFlag,  csvFlag, to,       nextFlag,
+                                                     tableFlag, list,    batchFlag};
 
     TParsed parsed;
     try {
+        CheckOptions(app, args);
         // CLI11 takes the arguments last first.
         app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
-        if (help) {
-            parsed.Next = TParsed::TNext::pnDone;
-            parsed.Output = HelpText;
-            return parsed;
-        }
-        if (version) {
-            parsed.Next = TParsed::TNext::pnDone;
-            parsed.Output = "pondrel-calc " PONDREL_VERSION "\n";
-            return parsed;
-        }
 
         TRequest &request = parsed.Request;
-        if (json && csv)
-            throw TFailure{"--json and --csv exclude each other\n"};
-        request.Format = json ? TFormat::fmJson : csv ? TFormat::fmCsv : TFormat::fmText;
-        if (table || list->count() > 0) {
-            request.Task = table ? TTask::tkTable : TTask::tkList;
-            if (!inputs.empty()) {
+        request.Format = json ? TFormat::Json : csv ? TFormat::Csv : TFormat::Text;
+        const std::string target = Once(targets, "--to");
+        const std::string listed = Once(lists, "--list");
+        if (operands.size() == 1 && operands.front() == "-") {
+            batch = true;
+            operands.clear();
+        }
+        if (table)
+            request.Task = TTask::Table;
+        else if (list->count() > 0)
+            request.Task = TTask::List;
+        else if (to->count() > 0 || next)
+            request.Task = TTask::Plan;
+        if (to->count() > 0) {
+            const TNameMatch match = MatchName(TargetList(), target);
+            if (match.Index < 0)
+                throw TFailure{match.Error};
+            request.Target = match.Index;
+        }
+
+        if (batch) {
+            if (!operands.empty())
+                throw TFailure{"a batch reads its requests from the standard input, not here"};
+            parsed.Next = TParsed::TNext::Batch;
+            request.Batch = true;
+            return parsed;
+        }
+        if (request.Task == TTask::Table || request.Task == TTask::List) {
+            if (!operands.empty()) {
                 throw TFailure{std::string(table ? "--table" : "--list") +
-                               " takes no RANK PROGRESS WARE COUNT RACE\n"};
+                               " takes no RANK PROGRESS WARE COUNT RACE"};
             }
-            if (!table) {
-                request.Listed = static_cast<TListed>(
-                    Name({"list", "lists", {"ranks", "wares", "races"}}, listed));
+            if (request.Task == TTask::List) {
+                const TNameMatch match = MatchName(ListList(), listed);
+                if (match.Index < 0)
+                    throw TFailure{match.Error};
+                request.Listed = static_cast<TListed>(match.Index);
             }
             return parsed;
         }
-        if (csv)
-            throw TFailure{"--csv goes with --table or --list only\n"};
-        if (to->count() > 0 || next) {
-            request.Task = TTask::tkPlan;
-            if (to->count() > 0)
-                request.Target = Name(TargetList(), target);
-        }
-        ReadInputs(request, inputs);
+        const std::vector<std::string_view> views(operands.begin(), operands.end());
+        if (auto error = ReadOperands(request, views))
+            throw TFailure{std::move(*error)};
+    } catch (const CLI::CallForHelp &) {
+        parsed.Next = TParsed::TNext::Done;
+        parsed.Output = app.help();
+    } catch (const CLI::CallForVersion &version) {
+        parsed.Next = TParsed::TNext::Done;
+        parsed.Output = std::string(version.what()) + "\n";
+    } catch (const CLI::ExcludesError &) {
+        parsed.Next = TParsed::TNext::Fail;
+        parsed.Error = "pondrel-calc: " + Excluded(exclusive) + "\n" + std::string(TryHelp);
     } catch (const CLI::ParseError &error) {
-        parsed.Next = TParsed::TNext::pnFail;
-        parsed.Error = std::string(error.what()) + "\n";
+        // What CheckOptions has not foreseen, in CLI11's words rather than none.
+        parsed.Next = TParsed::TNext::Fail;
+        parsed.Error = "pondrel-calc: " + std::string(error.what()) + "\n" + std::string(TryHelp);
     } catch (TFailure &failure) {
-        parsed.Next = TParsed::TNext::pnFail;
-        parsed.Error = std::move(failure.Message);
+        parsed.Next = TParsed::TNext::Fail;
+        parsed.Error = "pondrel-calc: " + failure.Message + "\n" + std::string(TryHelp);
     }
     return parsed;
 }

@@ -12,10 +12,15 @@ namespace calc
 
 // What main does after reading the arguments.
 struct TParsed {
-    enum class TNext { pnRun, pnDone, pnFail } Next = TNext::pnRun;
-    TRequest Request;   // for pnRun
-    std::string Output; // for pnDone: the help or version text, for stdout
-    std::string Error;  // for pnFail: the message, for stderr
+    enum class TNext {
+        Run,   // answer Request
+        Batch, // answer each line of the standard input, Request giving the task and format
+        Done,  // print Output: the help or the version
+        Fail,  // print Error: a usage error
+    } Next = TNext::Run;
+    TRequest Request;
+    std::string Output;
+    std::string Error; // whole lines, ending with where to find help
 };
 
 // args are the arguments after the program name, in UTF-8.

@@ -25,22 +25,25 @@ template <typename Names> std::string TextList(const Names &names)
     return text;
 }
 
-template <typename Names> TJson JsonList(const Names &names)
+template <typename Names> std::string JsonList(const Names &names)
 {
-    TJson list = TJson::array();
+    std::string out;
+    TJsonWriter json(out, false);
+    json.BeginArray();
     for (std::size_t i = 0; i < names.size(); ++i)
-        list.push_back(NamedJson(static_cast<std::int32_t>(i), names[i]));
-    return list;
+        json.Named(static_cast<std::int32_t>(i), names[i]);
+    json.EndArray();
+    return out;
 }
 
 template <typename Names> std::string List(const Names &names, TFormat format)
 {
     switch (format) {
-    case TFormat::fmJson:
-        return JsonText(JsonList(names));
-    case TFormat::fmCsv:
+    case TFormat::Json:
+        return JsonList(names);
+    case TFormat::Csv:
         return CsvList(names);
-    case TFormat::fmText:
+    case TFormat::Text:
         break;
     }
     return TextList(names);
@@ -48,17 +51,19 @@ template <typename Names> std::string List(const Names &names, TFormat format)
 
 } // namespace
 
-std::string ListOutput(const TRequest &request)
+void ListOutput(const TRequest &request, std::string &out)
 {
     switch (request.Listed) {
-    case TListed::lsWares:
-        return List(rating::WareNames, request.Format);
-    case TListed::lsRaces:
-        return List(rating::RaceNames, request.Format);
-    case TListed::lsRanks:
+    case TListed::Wares:
+        out += List(rating::WareNames, request.Format);
+        return;
+    case TListed::Races:
+        out += List(rating::RaceNames, request.Format);
+        return;
+    case TListed::Ranks:
         break;
     }
-    return List(rating::RankNames, request.Format);
+    out += List(rating::RankNames, request.Format);
 }
 
 } // namespace calc

@@ -1,6 +1,7 @@
 // pondrel-calc: the calculator's model on the command line, for players who script.
 
 #include "Arguments.h"
+#include "Batch.h"
 #include "Console.h"
 #include "Output.h"
 
@@ -8,33 +9,25 @@
 
 int main(int argc, char *argv[])
 {
-    calc::PrepareOutput();
+    calc::PrepareStreams();
     const calc::TParsed parsed = calc::ParseArguments(calc::Arguments(argc, argv));
+    std::string out;
     switch (parsed.Next) {
-    case calc::TParsed::TNext::pnFail:
-        calc::Write(stderr, "pondrel-calc: " + parsed.Error);
+    case calc::TParsed::TNext::Fail:
+        calc::Write(stderr, parsed.Error);
         return 2;
-    case calc::TParsed::TNext::pnDone:
-        calc::Write(stdout, parsed.Output);
-        return 0;
-    case calc::TParsed::TNext::pnRun:
+    case calc::TParsed::TNext::Batch:
+        return calc::RunBatch(parsed.Request);
+    case calc::TParsed::TNext::Done:
+        out = parsed.Output;
+        break;
+    case calc::TParsed::TNext::Run:
+        calc::AnswerOutput(parsed.Request, out);
         break;
     }
-
-    const calc::TRequest &request = parsed.Request;
-    switch (request.Task) {
-    case calc::TTask::tkResult:
-        calc::Write(stdout, calc::ResultOutput(request));
-        break;
-    case calc::TTask::tkPlan:
-        calc::Write(stdout, calc::PlanOutput(request));
-        break;
-    case calc::TTask::tkTable:
-        calc::Write(stdout, calc::TableOutput(request));
-        break;
-    case calc::TTask::tkList:
-        calc::Write(stdout, calc::ListOutput(request));
-        break;
+    if (!calc::Write(stdout, out)) {
+        calc::ReportWriteError();
+        return 1;
     }
     return 0;
 }

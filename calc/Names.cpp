@@ -1,5 +1,7 @@
 #include "Names.h"
 
+#include "Planner.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
@@ -21,21 +23,64 @@ bool SameLetters(std::string_view a, std::string_view b)
                                               [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-std::vector<std::string_view> Words(std::string_view text)
+bool IsSeparator(char c)
 {
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of(" -", start), text.size());
-        if (end > start)
-            words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
+    return c == ' ' || c == '-';
 }
 
-// Letter-case-blind edit distance, for pointing at the name the user probably meant.
-std::size_t Distance(std::string_view a, std::string_view b)
+// The next word at or after start, split at spaces and hyphens; start moves past it. Empty at
+// the end. Lazily, so matching a batch's names allocates nothing.
+std::string_view NextWord(std::string_view text, std::size_t &start)
+{
+    while (start < text.size() && IsSeparator(text[start]))
+        ++start;
+    const std::size_t begin = start;
+    while (start < text.size() && !IsSeparator(text[start]))
+        ++start;
+    return text.substr(begin, start - begin);
+}
+
+// One character of UTF-8 from text at i, which moves past it; a byte that starts no valid
+// character is taken alone, as a value above any character's.
+char32_t NextCharacter(std::string_view text, std::size_t &i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xe  ? 3
+                 : (lead >> 3) == 0x1e ? 4
+                                       : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+        ++i;
+        return 0x110000 + lead;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + static_cast<std::size_t>(k));
+        if ((next >> 6) != 0x2) {
+            ++i;
+            return 0x110000 + lead;
+        }
+        c = (c << 6) | (next & 0x3f);
+    }
+    i += static_cast<std::size_t>(length);
+    return c;
+}
+
+std::u32string Characters(std::string_view text)
+{
+    std::u32string characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = NextCharacter(text, i);
+        characters += c < 0x80 ? static_cast<char32_t>(Lower(static_cast<char>(c))) : c;
+    }
+    return characters;
+}
+
+// Letter-case-blind edit distance in characters, not bytes, for pointing at the names the user
+// probably meant.
+std::size_t Distance(const std::u32string &a, const std::u32string &b)
 {
     std::vector<std::size_t> row(b.size() + 1);
     std::iota(row.begin(), row.end(), std::size_t{0});
@@ -44,7 +89,7 @@ std::size_t Distance(std::string_view a, std::string_view b)
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
-            const std::size_t change = diagonal + (Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1);
+            const std::size_t change = diagonal + (a[i - 1] == b[j - 1] ? 0 : 1);
             row[j] = std::min({above + 1, row[j - 1] + 1, change});
             diagonal = above;
         }
@@ -52,42 +97,119 @@ std::size_t Distance(std::string_view a, std::string_view b)
     return row[b.size()];
 }
 
-std::string Quoted(std::string_view text)
+// "A, B and C"
+std::string Enumerated(const TNameList &list, const std::vector<std::int32_t> &indices,
+                       std::string_view last)
 {
-    return "\"" + std::string(text) + "\"";
-}
-
-std::string Listed(const TNameList &list, std::span<const std::int32_t> indices)
-{
-    std::string lines;
-    for (const std::int32_t i : indices) {
-        const std::string number = std::to_string(i);
-        lines += std::string(4 - std::min<std::size_t>(number.size(), 3), ' ') + number + "  " +
-                 std::string(list.Names[static_cast<std::size_t>(i)]) + "\n";
+    std::string text;
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        if (k > 0)
+            text += k + 1 == indices.size() ? last : ", ";
+        text += list.Names[static_cast<std::size_t>(indices[k])];
     }
-    return lines;
+    return text;
 }
 
-std::vector<std::int32_t> AllIndices(const TNameList &list)
+std::string AllOf(const TNameList &list)
 {
-    std::vector<std::int32_t> all(list.Names.size());
-    std::iota(all.begin(), all.end(), 0);
-    return all;
+    return " ('pondrel-calc --list " + std::string(list.Plural) + "' lists them)";
+}
+
+// Enough to point the way; --list gives them all.
+constexpr std::size_t MostCandidates = 3;
+
+template <typename Names>
+TNameList MakeList(std::string_view kind, std::string_view plural, const Names &names)
+{
+    return {kind, plural, {std::begin(names), std::end(names)}};
 }
 
 } // namespace
 
+const TNameList &RankList()
+{
+    static const TNameList list = MakeList("rank", "ranks", rating::RankNames);
+    return list;
+}
+
+const TNameList &WareList()
+{
+    static const TNameList list = MakeList("ware", "wares", rating::WareNames);
+    return list;
+}
+
+const TNameList &RaceList()
+{
+    static const TNameList list = MakeList("race", "races", rating::RaceNames);
+    return list;
+}
+
+const TNameList &TargetList()
+{
+    static const TNameList list = [] {
+        TNameList targets = MakeList("target rank", "ranks", rating::RankNames);
+        targets.Names.push_back(rating::TargetName(rating::TopDisplay));
+        return targets;
+    }();
+    return list;
+}
+
+const TNameList &ListList()
+{
+    static const TNameList list{"list", "", {"ranks", "wares", "races"}};
+    return list;
+}
+
 bool Abbreviates(std::string_view text, std::string_view name)
 {
-    const std::vector<std::string_view> typed = Words(text);
-    const std::vector<std::string_view> words = Words(name);
-    if (typed.empty() || typed.size() > words.size())
+    std::size_t atText = 0, atName = 0;
+    std::string_view typed = NextWord(text, atText);
+    if (typed.empty())
         return false;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (!SameLetters(typed[i], words[i].substr(0, typed[i].size())))
+    for (; !typed.empty(); typed = NextWord(text, atText)) {
+        const std::string_view word = NextWord(name, atName);
+        if (word.empty() || !SameLetters(typed, word.substr(0, typed.size())))
             return false;
     }
     return true;
+}
+
+std::string Shown(std::string_view text)
+{
+    constexpr std::size_t MostCharacters = 40;
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string shown = "\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (characters++ == MostCharacters) {
+            shown += "\"...";
+            return shown;
+        }
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(text, i);
+        if (c == '"' || c == '\\') {
+            shown += '\\';
+            shown += static_cast<char>(c);
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c > 0x10ffff) {
+            // Control characters, and bytes that start no character, as their bytes.
+            for (std::size_t k = start; k < i; ++k) {
+                const auto byte = static_cast<unsigned char>(text[k]);
+                shown += "\\x";
+                shown += Hex[byte >> 4];
+                shown += Hex[byte & 0xf];
+            }
+        } else {
+            shown.append(text.substr(start, i - start));
+        }
+    }
+    shown += '"';
+    return shown;
 }
 
 TNameMatch MatchName(const TNameList &list, std::string_view text)
@@ -97,11 +219,13 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         const std::string_view digits =
             text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
-        if (digits.size() <= 2 && std::stoi(std::string(digits)) < count)
-            return {std::stoi(std::string(digits)), {}};
-        return {-1, std::string(list.Kind) + " index " + std::string(text) +
-                        " is out of range; the " + std::string(list.Plural) + " are:\n" +
-                        Listed(list, AllIndices(list))};
+        const std::int32_t index = digits.size() <= 2 ? std::stoi(std::string(digits)) : count;
+        if (index < count)
+            return {index, {}};
+        // Digits need no quotes or escapes, but a long run of them is cut.
+        const std::string shown = text.size() <= 12 ? std::string(text) : Shown(text);
+        return {-1, std::string(list.Kind) + " index " + shown + " is out of range 0 to " +
+                        std::to_string(count - 1)};
     }
 
     for (std::int32_t i = 0; i < count; ++i) {
@@ -109,30 +233,43 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
             return {i, {}};
     }
 
+    std::int32_t only = -1;
     std::vector<std::int32_t> fits;
     for (std::int32_t i = 0; i < count; ++i) {
-        if (Abbreviates(text, list.Names[static_cast<std::size_t>(i)]))
-            fits.push_back(i);
-    }
-    if (fits.size() == 1)
-        return {fits.front(), {}};
-    if (fits.size() > 1) {
-        return {-1, "ambiguous " + std::string(list.Kind) + " " + Quoted(text) +
-                        ": it fits all of these:\n" + Listed(list, fits)};
-    }
-
-    std::int32_t nearest = 0;
-    std::size_t best = Distance(text, list.Names[0]);
-    for (std::int32_t i = 1; i < count; ++i) {
-        const std::size_t distance = Distance(text, list.Names[static_cast<std::size_t>(i)]);
-        if (distance < best) {
-            best = distance;
-            nearest = i;
+        if (Abbreviates(text, list.Names[static_cast<std::size_t>(i)])) {
+            if (only < 0)
+                only = i;
+            else
+                fits.push_back(i);
         }
     }
-    return {-1, "unknown " + std::string(list.Kind) + " " + Quoted(text) + "; the nearest is " +
-                    Quoted(list.Names[static_cast<std::size_t>(nearest)]) + ". The " +
-                    std::string(list.Plural) + " are:\n" + Listed(list, AllIndices(list))};
+    if (only >= 0 && fits.empty())
+        return {only, {}};
+    if (only >= 0) {
+        fits.insert(fits.begin(), only);
+        const std::size_t all = fits.size();
+        fits.resize(std::min(all, MostCandidates));
+        std::string more = all > fits.size() ? " (and " + std::to_string(all - fits.size()) +
+                                                   " more; 'pondrel-calc --list " +
+                                                   std::string(list.Plural) + "' lists them)"
+                                             : "";
+        return {-1, "ambiguous " + std::string(list.Kind) + " " + Shown(text) + ": it fits " +
+                        Enumerated(list, fits, " and ") + more};
+    }
+
+    const std::u32string typed = Characters(text);
+    std::vector<std::pair<std::size_t, std::int32_t>> ranked;
+    for (std::int32_t i = 0; i < count; ++i)
+        ranked.emplace_back(Distance(typed, Characters(list.Names[static_cast<std::size_t>(i)])),
+                            i);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::int32_t> nearest;
+    for (std::size_t k = 0; k < std::min(ranked.size(), MostCandidates); ++k)
+        nearest.push_back(ranked[k].second);
+    return {-1, "unknown " + std::string(list.Kind) + " " + Shown(text) + "; did you mean " +
+                    Enumerated(list, nearest, " or ") + "?" +
+                    (list.Plural.empty() ? "" : AllOf(list))};
 }
 
 } // namespace calc

@@ -4,7 +4,6 @@
 // abbreviation of it.
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +13,20 @@ namespace calc
 
 struct TNameList {
     std::string_view Kind;   // "rank", "ware", "race": for messages
-    std::string_view Plural; // "ranks", ...
+    std::string_view Plural; // "ranks", ...: the --list argument that lists them all
     std::vector<std::string_view> Names;
 };
 
+// The lists the command line reads, made once.
+const TNameList &RankList();
+const TNameList &WareList();
+const TNameList &RaceList();
+const TNameList &TargetList(); // the ranks and the top display
+const TNameList &ListList();   // what --list lists: ranks, wares, races
+
 struct TNameMatch {
     std::int32_t Index = -1; // -1: no single match; Error says why
-    std::string Error;       // what went wrong, with the candidates, ready for stderr
+    std::string Error;       // what went wrong, one line without its end, with candidates
 };
 
 // Tried in this order:
@@ -28,10 +34,15 @@ struct TNameMatch {
 // - the whole name, letter case ignored;
 // - an abbreviation: the text's words, split at spaces and hyphens, begin the name's first
 //   words in order ("adv priv", "pan-gal", "Sales"); it must fit exactly one name.
-// A text that fits no name is answered with the nearest name; one that fits several, with them.
+// A text that fits no name is answered with the few nearest names; one that fits several, with
+// them.
 TNameMatch MatchName(const TNameList &list, std::string_view text);
 
 // Whether the text's words begin the name's words, in order, from the first.
 bool Abbreviates(std::string_view text, std::string_view name);
+
+// An argument as a message shows it: in double quotes, control characters, quotes, backslashes
+// and bytes that are not UTF-8 escaped, and cut after 40 characters.
+std::string Shown(std::string_view text);
 
 } // namespace calc

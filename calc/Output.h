@@ -1,31 +1,47 @@
 #pragma once
 
-// What the command line prints for each task, as UTF-8 text for the standard output.
+// What the command line prints for each task, as UTF-8 text for the standard output, appended
+// to out. In a batch (request.Batch) each answer is one line: the text's lines joined by "; ",
+// a CSV row after the line number, or one JSON object with the line number first.
 
-#include "JsonText.h"
+#include "JsonWriter.h"
 #include "Request.h"
 
 #include <string>
+#include <string_view>
 
 namespace calc
 {
 
-// The five results of the sale: labelled lines with the window's texts, or one JSON object.
-std::string ResultOutput(const TRequest &request);
+// The answer the request asks for, by its task.
+void AnswerOutput(const TRequest &request, std::string &out);
+
+// The five results of the sale: labelled lines with the window's texts, CSV or JSON.
+void ResultOutput(const TRequest &request, std::string &out);
 
 // How many units reach the target (--to) or the next rank (--next).
-std::string PlanOutput(const TRequest &request);
+void PlanOutput(const TRequest &request, std::string &out);
 
-// The points one unit of each ware earns with each race.
-std::string TableOutput(const TRequest &request);
+// The points one unit of each ware earns with each race; in a batch, of one ware with one race.
+void TableOutput(const TRequest &request, std::string &out);
 
 // The names of the ranks, wares or races with their indices.
-std::string ListOutput(const TRequest &request);
+void ListOutput(const TRequest &request, std::string &out);
+
+// A batch's record of a line that cannot be read.
+void ErrorOutput(const TRequest &request, std::string_view message, std::string &out);
+
+// The CSV header of the task's answers; in a batch with the line number first and the error
+// last.
+std::string CsvHeader(const TRequest &request);
 
 // The inputs of a sale as JSON: each name with its index, the progress as read and as given.
-TJson InputsJson(const TRequest &request);
+void InputsJson(TJsonWriter &json, const TRequest &request);
 
-// {"index": i, "name": ...}
-TJson NamedJson(std::int32_t index, std::string_view name);
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+void AppendCsvField(std::string &out, std::string_view field);
+
+// The text written from start on as one line, in a batch.
+void JoinLines(std::string &out, std::size_t start);
 
 } // namespace calc

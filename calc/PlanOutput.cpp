@@ -21,46 +21,142 @@ std::int32_t Target(const TRequest &request)
     return std::min(request.Input.RankIndex + 1, rating::TopDisplay);
 }
 
+std::string_view OutcomeName(rating::TPlanOutcome outcome)
+{
+    switch (outcome) {
+    case rating::TPlanOutcome::poAlreadyThere:
+        return "already there";
+    case rating::TPlanOutcome::poNever:
+        return "never";
+    case rating::TPlanOutcome::poReachable:
+        break;
+    }
+    return "reachable";
+}
+
+// JSON's names are keys: "already_there".
+std::string KeyName(rating::TPlanOutcome outcome)
+{
+    std::string name(OutcomeName(outcome));
+    for (char &c : name)
+        c = c == ' ' ? '_' : c;
+    return name;
+}
+
+void SalesJson(TJsonWriter &json, const std::vector<rating::TPlannedSale> &sales)
+{
+    json.BeginArray();
+    for (const rating::TPlannedSale &sale : sales) {
+        json.BeginObject().Key("units").Integer(sale.Units);
+        json.Key("rank").Named(sale.RankIndex, rating::TargetName(sale.RankIndex));
+        json.Key("progress").Integer(sale.Proc).EndObject();
+    }
+    json.EndArray();
+}
+
+void SalesText(std::string &out, std::string_view label,
+               const std::vector<rating::TPlannedSale> &sales)
+{
+    const std::string of = " of " + std::to_string(sales.size()) + ": ";
+    for (std::size_t i = 0; i < sales.size(); ++i) {
+        out += std::string(label) + std::to_string(i + 1) + of + std::to_string(sales[i].Units) +
+               " units, then " + std::string(rating::TargetName(sales[i].RankIndex)) + " " +
+               std::to_string(sales[i].Proc) + "\n";
+    }
+}
+
 } // namespace
 
-std::string PlanOutput(const TRequest &request)
+void PlanOutput(const TRequest &request, std::string &out)
 {
     const std::int32_t target = Target(request);
     const rating::TUnitsPlan plan = rating::UnitsToReach(request.Input, target);
     const bool reachable = plan.Outcome == rating::TPlanOutcome::poReachable;
     const rating::TSaleSplit split = rating::SplitIntoSales(plan.Units);
+    const std::vector<rating::TPlannedSale> sales =
+        reachable ? rating::SplitSales(request.Input, plan.Units)
+                  : std::vector<rating::TPlannedSale>{};
+    const rating::TShownPlan window = rating::PlanFromShown(request.Input, target);
+    const bool windowReachable = window.Outcome == rating::TPlanOutcome::poReachable;
     // Beyond the count given; nothing more when this sale already gets there.
     const std::int32_t more =
         plan.Units > request.Input.WareCount ? plan.Units - request.Input.WareCount : 0;
+    const std::size_t start = out.size();
 
-    std::string_view outcome = "reachable";
-    if (plan.Outcome == rating::TPlanOutcome::poAlreadyThere)
-        outcome = "already there";
-    else if (plan.Outcome == rating::TPlanOutcome::poNever)
-        outcome = "never";
-
-    if (request.Format == TFormat::fmJson) {
-        TJson json;
-        json["inputs"] = InputsJson(request);
-        json["target"] = NamedJson(target, rating::TargetName(target));
-        json["outcome"] = outcome == "already there" ? "already_there" : outcome;
-        json["units"] = reachable ? TJson(plan.Units) : TJson();
-        json["full_sales"] = reachable ? TJson(split.FullSales) : TJson();
-        json["rest"] = reachable ? TJson(split.Rest) : TJson();
-        json["more"] = reachable && request.HasCount ? TJson(more) : TJson();
-        return JsonText(json);
+    switch (request.Format) {
+    case TFormat::Json: {
+        TJsonWriter json(out, request.Batch);
+        const auto orNull = [&](bool known, std::int64_t value) -> TJsonWriter & {
+            return known ? json.Integer(value) : json.Null();
+        };
+        json.BeginObject();
+        if (request.Batch)
+            json.Key("line").Integer(request.Line);
+        json.Key("inputs");
+        InputsJson(json, request);
+        json.Key("target").Named(target, rating::TargetName(target));
+        json.Key("outcome").String(KeyName(plan.Outcome));
+        json.Key("units");
+        orNull(reachable, plan.Units);
+        json.Key("full_sales");
+        orNull(reachable, split.FullSales);
+        json.Key("rest");
+        orNull(reachable, split.Rest);
+        json.Key("more");
+        orNull(reachable && request.HasCount, more);
+        json.Key("sales");
+        SalesJson(json, sales);
+        json.Key("window").BeginObject();
+        json.Key("outcome").String(KeyName(window.Outcome));
+        json.Key("units");
+        orNull(windowReachable, window.Units);
+        json.Key("sales");
+        SalesJson(json, window.Sales);
+        json.EndObject().EndObject();
+        if (request.Batch)
+            out += '\n';
+        return;
+    }
+    case TFormat::Csv: {
+        if (request.Batch)
+            out += std::to_string(request.Line) + ",";
+        else
+            out += CsvHeader(request);
+        const auto number = [](bool known, std::int64_t value) {
+            return known ? std::to_string(value) : std::string();
+        };
+        out += std::string(rating::TargetName(target)) + "," +
+               std::string(OutcomeName(plan.Outcome)) + "," + number(reachable, plan.Units) + "," +
+               number(reachable, split.FullSales) + "," + number(reachable, split.Rest) + "," +
+               number(reachable && request.HasCount, more) + "," +
+               std::string(OutcomeName(window.Outcome)) + "," +
+               number(windowReachable, window.Units) + "," +
+               number(windowReachable, static_cast<std::int64_t>(window.Sales.size()));
+        out += request.Batch ? ",\n" : "\n";
+        return;
+    }
+    case TFormat::Text:
+        break;
     }
 
-    std::string text = "target: " + std::string(rating::TargetName(target)) +
-                       "\noutcome: " + std::string(outcome) + "\n";
+    out += "target: " + std::string(rating::TargetName(target)) +
+           "\noutcome: " + std::string(OutcomeName(plan.Outcome)) + "\n";
     if (reachable) {
-        text += "units: " + std::to_string(plan.Units) +
-                "\nfull sales: " + std::to_string(split.FullSales) +
-                "\nrest: " + std::to_string(split.Rest) + "\n";
+        out += "units: " + std::to_string(plan.Units) +
+               "\nfull sales: " + std::to_string(split.FullSales) +
+               "\nrest: " + std::to_string(split.Rest) + "\n";
         if (request.HasCount)
-            text += "more: " + std::to_string(more) + "\n";
+            out += "more: " + std::to_string(more) + "\n";
+        SalesText(out, "with exact points, sale ", sales);
+        out +=
+            "from the shown rank and progress: " + std::string(OutcomeName(window.Outcome)) + "\n";
+        if (windowReachable) {
+            out += "from the shown values, units: " + std::to_string(window.Units) + "\n";
+            SalesText(out, "from the shown values, sale ", window.Sales);
+        }
     }
-    return text;
+    if (request.Batch)
+        JoinLines(out, start);
 }
 
 } // namespace calc

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the command line asks for, once its arguments are read.
+// What the command line asks for, once its arguments (or one line of a batch) are read.
 
 #include "Rating.h"
 
@@ -12,24 +12,28 @@ namespace calc
 {
 
 enum class TTask {
-    tkResult, // the five results of one sale
-    tkPlan,   // how many units reach a rank (--to, --next)
-    tkTable,  // the points one unit earns, every ware with every race (--table)
-    tkList,   // the names of ranks, wares or races with their indices (--list)
+    Result, // the five results of one sale
+    Plan,   // how many units reach a rank (--to, --next)
+    Table,  // the points one unit earns, every ware with every race (--table)
+    List,   // the names of ranks, wares or races with their indices (--list)
 };
 
-enum class TFormat { fmText, fmJson, fmCsv };
+enum class TFormat { Text, Json, Csv };
 
-enum class TListed { lsRanks, lsWares, lsRaces };
+enum class TListed { Ranks, Wares, Races };
 
 struct TRequest {
-    TTask Task = TTask::tkResult;
-    TFormat Format = TFormat::fmText;
+    TTask Task = TTask::Result;
+    TFormat Format = TFormat::Text;
+    // One answer of a batch: on one line, and for CSV without the header, which the batch
+    // writes once.
+    bool Batch = false;
+    std::int64_t Line = 0; // the batch's input line, for its records
     rating::TRatingInput Input;
     std::string ProcText; // the progress argument as given, echoed as the window echoes
     bool HasCount = true; // a plan may leave the count out
     std::optional<std::int32_t> Target; // --to; --next leaves it to the results
-    TListed Listed = TListed::lsRanks;
+    TListed Listed = TListed::Ranks;
 };
 
 } // namespace calc

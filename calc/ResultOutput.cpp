@@ -21,57 +21,96 @@ std::string_view OutcomeName(rating::TResultMode mode)
     return "moved";
 }
 
+std::string_view RankName(std::int32_t index)
+{
+    return rating::RankNames[static_cast<std::size_t>(index)];
+}
+
 } // namespace
 
-TJson NamedJson(std::int32_t index, std::string_view name)
-{
-    return TJson{{"index", index}, {"name", name}};
-}
-
-TJson InputsJson(const TRequest &request)
+void InputsJson(TJsonWriter &json, const TRequest &request)
 {
     const rating::TRatingInput &input = request.Input;
-    TJson inputs;
-    inputs["rank"] =
-        NamedJson(input.RankIndex, rating::RankNames[static_cast<std::size_t>(input.RankIndex)]);
-    inputs["progress"] = TJson{{"value", input.RankProc}, {"text", request.ProcText}};
-    inputs["ware"] =
-        NamedJson(input.WareIndex, rating::WareNames[static_cast<std::size_t>(input.WareIndex)]);
-    inputs["count"] = request.HasCount ? TJson(input.WareCount) : TJson();
-    inputs["race"] =
-        NamedJson(input.RaceIndex, rating::RaceNames[static_cast<std::size_t>(input.RaceIndex)]);
-    return inputs;
+    json.BeginObject();
+    json.Key("rank").Named(input.RankIndex, RankName(input.RankIndex));
+    json.Key("progress").BeginObject();
+    json.Key("value").Integer(input.RankProc).Key("text").String(request.ProcText).EndObject();
+    json.Key("ware").Named(input.WareIndex,
+                           rating::WareNames[static_cast<std::size_t>(input.WareIndex)]);
+    json.Key("count");
+    if (request.HasCount)
+        json.Integer(input.WareCount);
+    else
+        json.Null();
+    json.Key("race").Named(input.RaceIndex,
+                           rating::RaceNames[static_cast<std::size_t>(input.RaceIndex)]);
+    json.EndObject();
 }
 
-std::string ResultOutput(const TRequest &request)
+void ResultOutput(const TRequest &request, std::string &out)
 {
     const rating::TRatingResult result = rating::ComputeRating(request.Input);
     const rating::TResultTexts texts =
         rating::MakeResultTexts(result, request.Input.RankIndex, request.ProcText);
+    const std::size_t start = out.size();
 
-    if (request.Format != TFormat::fmJson) {
-        return "old rating: " + texts.OldRatingText + "\ndelta: " + texts.DeltaText +
-               "\nnew rank: " + texts.NewRankText + "\nnew progress: " + texts.NewProcText +
-               "\nnew rating: " + texts.NewRatingText + "\n";
+    switch (request.Format) {
+    case TFormat::Json: {
+        TJsonWriter json(out, request.Batch);
+        json.BeginObject();
+        if (request.Batch)
+            json.Key("line").Integer(request.Line);
+        json.Key("inputs");
+        InputsJson(json, request);
+        json.Key("ratings").BeginObject();
+        json.Key("old").Number(result.OldRating).Key("delta").Number(result.Delta);
+        json.Key("new").Number(result.NewRating).EndObject();
+        json.Key("texts").BeginObject();
+        json.Key("old_rating").String(texts.OldRatingText);
+        json.Key("delta").String(texts.DeltaText);
+        json.Key("new_rank").String(texts.NewRankText);
+        json.Key("new_progress").String(texts.NewProcText);
+        json.Key("new_rating").String(texts.NewRatingText);
+        json.EndObject();
+        json.Key("outcome").String(OutcomeName(result.Mode));
+        const bool moved = result.Mode == rating::TResultMode::rmMoved;
+        json.Key("rank");
+        if (moved)
+            json.Named(result.NewRankIndex, RankName(result.NewRankIndex));
+        else
+            json.Null();
+        json.Key("percent");
+        if (moved)
+            json.Integer(result.NewProc);
+        else
+            json.Null();
+        json.EndObject();
+        if (request.Batch)
+            out += '\n';
+        return;
     }
-
-    const bool moved = result.Mode == rating::TResultMode::rmMoved;
-    TJson json;
-    json["inputs"] = InputsJson(request);
-    json["ratings"] =
-        TJson{{"old", result.OldRating}, {"delta", result.Delta}, {"new", result.NewRating}};
-    json["texts"] = TJson{{"old_rating", texts.OldRatingText},
-                          {"delta", texts.DeltaText},
-                          {"new_rank", texts.NewRankText},
-                          {"new_progress", texts.NewProcText},
-                          {"new_rating", texts.NewRatingText}};
-    json["outcome"] = OutcomeName(result.Mode);
-    json["rank"] = moved
-                       ? NamedJson(result.NewRankIndex,
-                                   rating::RankNames[static_cast<std::size_t>(result.NewRankIndex)])
-                       : TJson();
-    json["percent"] = moved ? TJson(result.NewProc) : TJson();
-    return JsonText(json);
+    case TFormat::Csv:
+        if (request.Batch)
+            out += std::to_string(request.Line) + ",";
+        else
+            out += CsvHeader(request);
+        for (const std::string *text : {&texts.OldRatingText, &texts.DeltaText, &texts.NewRankText,
+                                        &texts.NewProcText, &texts.NewRatingText}) {
+            AppendCsvField(out, *text);
+            out += ',';
+        }
+        if (!request.Batch)
+            out.pop_back();
+        out += '\n';
+        return;
+    case TFormat::Text:
+        break;
+    }
+    out += "old rating: " + texts.OldRatingText + "\ndelta: " + texts.DeltaText +
+           "\nnew rank: " + texts.NewRankText + "\nnew progress: " + texts.NewProcText +
+           "\nnew rating: " + texts.NewRatingText + "\n";
+    if (request.Batch)
+        JoinLines(out, start);
 }
 
 } // namespace calc

@@ -16,12 +16,6 @@ double PointsPerUnit(std::int32_t ware, std::int32_t race)
     return rating::ComputeRating({0, 0, ware, 1, race}).Delta;
 }
 
-std::string Shortest(double value)
-{
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
 std::string TwoDecimals(double value)
 {
     char buffer[32];
@@ -49,47 +43,85 @@ template <typename Names> std::size_t Widest(const Names &names)
     return widest;
 }
 
+// One cell of the table, for a line of a batch.
+void CellOutput(const TRequest &request, std::string &out)
+{
+    const std::int32_t ware = request.Input.WareIndex, race = request.Input.RaceIndex;
+    const std::string_view wareName = rating::WareNames[static_cast<std::size_t>(ware)];
+    const std::string_view raceName = rating::RaceNames[static_cast<std::size_t>(race)];
+    const double points = PointsPerUnit(ware, race);
+    switch (request.Format) {
+    case TFormat::Json: {
+        TJsonWriter json(out, true);
+        json.BeginObject().Key("line").Integer(request.Line);
+        json.Key("ware").Named(ware, wareName).Key("race").Named(race, raceName);
+        json.Key("points").Number(points).EndObject();
+        break;
+    }
+    case TFormat::Csv:
+        out += std::to_string(request.Line) + "," + std::string(wareName) + "," +
+               std::string(raceName) + ",";
+        AppendNumber(out, points);
+        out += ',';
+        break;
+    case TFormat::Text:
+        out += "ware: " + std::string(wareName) + "; race: " + std::string(raceName) + "; points: ";
+        AppendNumber(out, points);
+        break;
+    }
+    out += '\n';
+}
+
 } // namespace
 
-std::string TableOutput(const TRequest &request)
+void TableOutput(const TRequest &request, std::string &out)
 {
+    if (request.Batch)
+        return CellOutput(request, out);
+
     using rating::RaceCount;
     using rating::RaceNames;
     using rating::WareCount;
     using rating::WareNames;
 
-    if (request.Format == TFormat::fmJson) {
-        TJson wares = TJson::array();
+    if (request.Format == TFormat::Json) {
+        TJsonWriter json(out, false);
+        json.BeginObject().Key("wares").BeginArray();
         for (std::int32_t w = 0; w < WareCount; ++w) {
-            TJson points;
+            json.BeginObject().Key("index").Integer(w);
+            json.Key("name").String(WareNames[static_cast<std::size_t>(w)]);
+            json.Key("value").Number(rating::WareValue[static_cast<std::size_t>(w)]);
+            json.Key("points").BeginObject();
             for (std::int32_t c = 0; c < RaceCount; ++c)
-                points[std::string(RaceNames[static_cast<std::size_t>(c)])] = PointsPerUnit(w, c);
-            TJson ware = NamedJson(w, WareNames[static_cast<std::size_t>(w)]);
-            ware["value"] = rating::WareValue[static_cast<std::size_t>(w)];
-            ware["points"] = std::move(points);
-            wares.push_back(std::move(ware));
+                json.Key(RaceNames[static_cast<std::size_t>(c)]).Number(PointsPerUnit(w, c));
+            json.EndObject().EndObject();
         }
-        return JsonText(TJson{{"wares", std::move(wares)}});
+        json.EndArray().EndObject();
+        return;
     }
 
-    if (request.Format == TFormat::fmCsv) {
-        std::string csv = "ware";
+    if (request.Format == TFormat::Csv) {
+        std::string &csv = out;
+        csv += "ware";
         for (const auto race : RaceNames)
             csv += "," + std::string(race);
         csv += "\n";
         for (std::int32_t w = 0; w < WareCount; ++w) {
             csv += WareNames[static_cast<std::size_t>(w)];
-            for (std::int32_t c = 0; c < RaceCount; ++c)
-                csv += "," + Shortest(PointsPerUnit(w, c));
+            for (std::int32_t c = 0; c < RaceCount; ++c) {
+                csv += ",";
+                AppendNumber(csv, PointsPerUnit(w, c));
+            }
             csv += "\n";
         }
-        return csv;
+        return;
     }
 
     // Points to two decimals; a ware the race does not reward shows a dash.
     const std::size_t nameWidth = Widest(WareNames);
     const std::size_t columnWidth = std::max<std::size_t>(Widest(RaceNames), 9);
-    std::string text = PadRight("ware", nameWidth);
+    std::string &text = out;
+    text += PadRight("ware", nameWidth);
     for (const auto race : RaceNames)
         text += "  " + PadLeft(std::string(race), columnWidth);
     text += "\n";
@@ -101,7 +133,6 @@ std::string TableOutput(const TRequest &request)
         }
         text += "\n";
     }
-    return text;
 }
 
 } // namespace calc

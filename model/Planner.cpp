@@ -2,9 +2,11 @@
 
 #include "ResultTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 
 namespace rating
 {
@@ -116,6 +118,71 @@ std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result)
 TSaleSplit SplitIntoSales(std::int32_t units)
 {
     return {units / CountField.Maximum, units % CountField.Maximum};
+}
+
+namespace
+{
+
+// What the window shows after selling count units from the input. A planned sale earns points,
+// so the outcome is moved or capped.
+TPlannedSale Shown(TRatingInput input, std::int32_t count)
+{
+    input.WareCount = count;
+    const TRatingResult result = ComputeRating(input);
+    if (result.Mode == TResultMode::rmCapped)
+        return {count, TopDisplay, 0};
+    return {count, result.NewRankIndex, result.NewProc};
+}
+
+} // namespace
+
+std::vector<TPlannedSale> SplitSales(const TRatingInput &input, std::int32_t units)
+{
+    std::vector<TPlannedSale> sales;
+    for (std::int64_t sold = 0; sold < units;) {
+        const std::int64_t count = std::min<std::int64_t>(CountField.Maximum, units - sold);
+        sold += count;
+        TPlannedSale sale = Shown(input, static_cast<std::int32_t>(sold));
+        sale.Units = static_cast<std::int32_t>(count);
+        sales.push_back(sale);
+    }
+    return sales;
+}
+
+TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank)
+{
+    TShownPlan plan;
+    TRatingInput from = input;
+    std::int64_t total = 0;
+    for (;;) {
+        const TUnitsPlan last = UnitsToReach(from, targetRank);
+        if (last.Outcome == TPlanOutcome::poAlreadyThere) {
+            plan.Outcome =
+                plan.Sales.empty() ? TPlanOutcome::poAlreadyThere : TPlanOutcome::poReachable;
+            break;
+        }
+        if (last.Outcome == TPlanOutcome::poNever)
+            return {TPlanOutcome::poNever, 0, {}};
+        if (last.Units <= CountField.Maximum) {
+            plan.Sales.push_back(Shown(from, last.Units));
+            total += last.Units;
+            plan.Outcome = TPlanOutcome::poReachable;
+            break;
+        }
+        const TPlannedSale full = Shown(from, CountField.Maximum);
+        // The shown percent never falls as points are added; once a full sale rounds back to
+        // the same state, no number of them gets further.
+        if (full.RankIndex == from.RankIndex && full.Proc == from.RankProc)
+            return {TPlanOutcome::poNever, 0, {}};
+        plan.Sales.push_back(full);
+        total += CountField.Maximum;
+        if (total > std::numeric_limits<std::int32_t>::max())
+            return {TPlanOutcome::poNever, 0, {}};
+        from.RankIndex = full.RankIndex;
+        from.RankProc = static_cast<std::int32_t>(full.Proc);
+    }
+    plan.Units = static_cast<std::int32_t>(total);
+    return plan;
 }
 
 std::string_view TargetName(std::int32_t targetRank)

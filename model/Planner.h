@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace rating
 {
@@ -42,6 +43,28 @@ struct TSaleSplit {
     std::int32_t Rest = 0;
 };
 TSaleSplit SplitIntoSales(std::int32_t units);
+
+// One sale of a plan and what the window shows after it: a rank (TopDisplay once capped) and
+// its progress.
+struct TPlannedSale {
+    std::int32_t Units = 0;
+    std::int32_t RankIndex = 0;
+    std::int64_t Proc = 0;
+};
+
+// The sales of SplitIntoSales(units) from the input, each shown as the game counts it: with the
+// exact points of every unit sold so far, which the shown whole percent rounds.
+std::vector<TPlannedSale> SplitSales(const TRatingInput &input, std::int32_t units);
+
+// The plan of a player who enters the shown rank and progress before each next sale: full sales
+// from each shown state until one sale, of the fewest units, reaches the target. poNever also
+// when a full sale no longer moves the shown state, whose percent then rounds back.
+struct TShownPlan {
+    TPlanOutcome Outcome = TPlanOutcome::poNever;
+    std::int32_t Units = 0; // the sum of the sales, for poReachable
+    std::vector<TPlannedSale> Sales;
+};
+TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank);
 
 // What the new-rank field shows on reaching the target: a rank name, or the top display.
 std::string_view TargetName(std::int32_t targetRank);

@@ -32,10 +32,12 @@ std::string Lowered(std::string_view text)
 json RunCalc(const std::vector<std::string> &args)
 {
     const calc::TParsed parsed = calc::ParseArguments(args);
-    EXPECT_EQ(parsed.Next, calc::TParsed::TNext::pnRun) << parsed.Error;
-    const calc::TRequest &request = parsed.Request;
-    const std::string out = request.Task == calc::TTask::tkPlan ? calc::PlanOutput(request)
-                                                                : calc::ResultOutput(request);
+    EXPECT_EQ(parsed.Next, calc::TParsed::TNext::Run) << parsed.Error;
+    std::string out;
+    calc::AnswerOutput(parsed.Request, out);
+    // Plain decimals: an exponent would read back as the same double and hide the fault.
+    EXPECT_EQ(out.find("e+"), std::string::npos) << out;
+    EXPECT_EQ(out.find("e-"), std::string::npos) << out;
     return json::parse(out);
 }
 
@@ -125,11 +127,19 @@ TEST(CalcJson, PlansAreThePlanners)
                         RunCalc({"--json", "--to", std::to_string(target), std::to_string(rank),
                                  "50", std::to_string(ware), "10", std::to_string(race)});
                     const TUnitsPlan plan = UnitsToReach({rank, 50, ware, 10, race}, target);
+                    const TShownPlan window = PlanFromShown({rank, 50, ware, 10, race}, target);
+                    EXPECT_EQ(out["window"]["units"].is_null(),
+                              window.Outcome != TPlanOutcome::poReachable);
+                    if (window.Outcome == TPlanOutcome::poReachable) {
+                        EXPECT_EQ(out["window"]["units"], window.Units);
+                    }
+                    EXPECT_EQ(out["window"]["sales"].size(), window.Sales.size());
                     EXPECT_EQ(out["target"]["index"], target);
                     EXPECT_EQ(out["target"]["name"], TargetName(target));
                     switch (plan.Outcome) {
                     case TPlanOutcome::poAlreadyThere:
                         EXPECT_EQ(out["outcome"], "already_there");
+                        EXPECT_TRUE(out["sales"].empty());
                         EXPECT_TRUE(out["units"].is_null());
                         break;
                     case TPlanOutcome::poNever:
@@ -143,6 +153,11 @@ TEST(CalcJson, PlansAreThePlanners)
                         EXPECT_EQ(out["full_sales"], split.FullSales);
                         EXPECT_EQ(out["rest"], split.Rest);
                         EXPECT_EQ(out["more"], plan.Units > 10 ? plan.Units - 10 : 0);
+                        std::int64_t sold = 0;
+                        for (const json &sale : out["sales"])
+                            sold += sale["units"].get<std::int64_t>();
+                        EXPECT_EQ(sold, plan.Units);
+                        EXPECT_GE(out["sales"].back()["rank"]["index"], target);
                         break;
                     }
                     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,14 +11,14 @@
 namespace
 {
 
-calc::TNameList Ranks()
+const calc::TNameList &Ranks()
 {
-    return {"rank", "ranks", {rating::RankNames.begin(), rating::RankNames.end()}};
+    return calc::RankList();
 }
 
-calc::TNameList Wares()
+const calc::TNameList &Wares()
 {
-    return {"ware", "wares", {rating::WareNames.begin(), rating::WareNames.end()}};
+    return calc::WareList();
 }
 
 struct Case {
@@ -43,10 +44,12 @@ TEST(MatchName, IndicesNamesAndAbbreviations)
         {"two words abbreviated", true, "adv priv", 11},
         {"words split at a hyphen", true, "pan-gal", 29},
         {"a hyphenated name abbreviated by its first word", true, "pan", 29},
-        {"a prefix that fits several names", true, "adv", -1, "Advanced Merchant"},
+        {"a prefix that fits several names", true, "adv", -1, "Advanced Salesman, Advanced Trader"},
+        {"at most three of them, and how many more", true, "adv", -1, "and 6 more"},
         {"words must start with the name's first", true, "priv", 10},
         {"a word the name lacks", true, "adv priv x", -1, "unknown"},
-        {"an unknown name points at the nearest", true, "Mogol", -1, "nearest is \"Mogul\""},
+        {"an unknown name points at the nearest", true, "Mogol", -1, "did you mean Mogul,"},
+        {"an unknown index names the range", true, "99999999999", -1, "out of range 0 to 29"},
         {"an empty text", true, "", -1, "unknown"},
         {"a ware beginning with digits", false, "5mw", 1},
         {"a digit-only ware text is an index", false, "5", 5},
@@ -71,6 +74,70 @@ TEST(MatchName, AnAmbiguousTextListsTheFittingNamesOnly)
     EXPECT_NE(match.Error.find("GPAC"), std::string::npos);
     EXPECT_NE(match.Error.find("GHEPT"), std::string::npos);
     EXPECT_EQ(match.Error.find("BIRE"), std::string::npos);
+}
+
+TEST(MatchName, AnUnknownNameListsAFewNearestOnly)
+{
+    struct NearCase {
+        const char *name;
+        std::string_view text;
+        std::string_view first; // the nearest, named first
+    };
+    // Measured in characters: a Cyrillic letter is one edit, not two bytes' worth.
+    constexpr NearCase cases[] = {
+        {"a letter too many", "Gheptt", "GHEPT"},
+        {"Cyrillic letters for Latin ones", "\u0421plit", "Split"},
+        {"two Cyrillic letters", "Teл\u0430di", "Teladi"},
+        {"a long typo", "Proffesional Magnat", "Professional Magnate"},
+    };
+    for (const NearCase &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const calc::TNameList &list = tc.first == "Split" || tc.first == "Teladi" ? calc::RaceList()
+                                      : tc.first == "GHEPT"                       ? Wares()
+                                                                                  : Ranks();
+        const std::string error = calc::MatchName(list, tc.text).Error;
+        EXPECT_NE(error.find("did you mean " + std::string(tc.first)), std::string::npos) << error;
+        // At most three names, and the way to all of them.
+        EXPECT_LE(std::count(error.begin(), error.end(), ','), 2) << error;
+        EXPECT_NE(error.find("--list"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(Shown, EscapesAndCutsWhatItEchoes)
+{
+    struct ShownCase {
+        const char *name;
+        std::string_view text;
+        std::string_view shown;
+    };
+    const ShownCase cases[] = {
+        {"plain text", "Argon", "\"Argon\""},
+        {"a tab and a line end", "a\tb\nc", "\"a\\tb\\nc\""},
+        {"an escape character", "\x1b[31m", "\"\\x1b[31m\""},
+        {"quotes and backslashes", "a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"a byte that starts no character",
+         "a\xff"
+         "b",
+         "\"a\\xffb\""},
+        {"Cyrillic kept", "\u0410\u0440\u0433\u043e\u043d", "\"\u0410\u0440\u0433\u043e\u043d\""},
+        {"forty characters kept whole",
+         std::string_view("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"),
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\""},
+        {"cut after forty characters, not bytes",
+         "\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f"
+         "\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f"
+         "\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f"
+         "\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f",
+         "\"\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f"
+         "\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f"
+         "\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f"
+         "\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\u044f\"..."},
+    };
+    for (const ShownCase &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        EXPECT_EQ(calc::Shown(tc.text), tc.shown);
+    }
 }
 
 } // namespace

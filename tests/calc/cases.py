@@ -2,9 +2,11 @@
 standard output, standard error and exit code it must give.
 
 A case starts with "== name"; "$ args" holds the arguments as a shell would split them;
-"? code" the exit code (0 if left out); each "> text" line is one line of the standard output
-and each "! text" line one of the standard error, the text after "> " or "! " taken byte for
-byte. "#" starts a comment line.
+"? code" the exit code (0 if left out); each "< text" line is one line of the standard input
+(none: an empty input), each "> text" line one of the standard output and each "! text" line
+one of the standard error, the text after "< ", "> " or "! " taken byte for byte.
+"@ full" writes the standard output to /dev/full and "@ closed" runs with it closed; such a
+case holds for this system only. "#" starts a comment line.
 """
 
 import shlex
@@ -17,6 +19,8 @@ class Case:
         self.code = 0
         self.stdout = b""
         self.stderr = b""
+        self.stdin = b""
+        self.output = None  # None: a pipe; "full" or "closed"
 
 
 def _text(line):
@@ -40,6 +44,12 @@ def read_cases(path):
                 case.args = shlex.split(line[1:])
             elif kind == "?":
                 case.code = int(line[1:])
+            elif kind == "<":
+                case.stdin += (_text(line) + "\n").encode("utf-8")
+            elif kind == "@":
+                case.output = _text(line)
+                if case.output not in ("full", "closed"):
+                    raise ValueError("%s:%d: unknown output %r" % (path, number, case.output))
             elif kind == ">":
                 case.stdout += (_text(line) + "\n").encode("utf-8")
             elif kind == "!":
@@ -51,6 +61,24 @@ def read_cases(path):
     if duplicates:
         raise ValueError("%s: cases named twice: %s" % (path, ", ".join(sorted(duplicates))))
     return cases
+
+
+def run_case(command, case):
+    """Runs the command as the case says; its exit code, standard output and standard error."""
+    import os
+    import subprocess
+    stdout, before = subprocess.PIPE, None
+    if case.output == "full":
+        stdout = open("/dev/full", "wb")
+    elif case.output == "closed":
+        stdout, before = subprocess.DEVNULL, lambda: os.close(1)
+    try:
+        done = subprocess.run(command, input=case.stdin, stdout=stdout, stderr=subprocess.PIPE,
+                              preexec_fn=before, timeout=60)
+    finally:
+        if case.output == "full":
+            stdout.close()
+    return done.returncode, done.stdout or b"", done.stderr
 
 
 def show(data):

@@ -46,8 +46,14 @@ def check(args):
     expect(".TH PONDREL-CALC" in page, "the manual page has no title line")
     version_number = version.stdout.split()[-1]
     expect(version_number in page, "the manual page lacks version %s" % version_number)
-    for option in ("\\-\\-next", "\\-\\-table", "\\-\\-list"):
+    for option in ("\\-\\-next", "\\-\\-table", "\\-\\-list", "\\-\\-batch"):
         expect(option in page, "the manual page does not mention %s" % option)
+    # Sections in the order manual pages keep: the exit status after the options, the
+    # references last.
+    sections = [line[4:].strip('"') for line in page.splitlines() if line.startswith(".SH ")]
+    expect(sections[:5] == ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS"],
+           "the manual page's first sections are %r" % sections[:5])
+    expect(sections[-1] == "SEE ALSO", "the manual page ends with %r" % sections[-1])
 
     completion = os.path.join(prefix, args.datadir, "bash-completion", "completions",
                               "pondrel-calc")

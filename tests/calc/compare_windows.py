@@ -12,12 +12,7 @@ import os
 import subprocess
 import sys
 
-from cases import read_cases, show
-
-
-def run(command):
-    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
-    return done.returncode, done.stdout, done.stderr
+from cases import read_cases, run_case, show
 
 
 def wineserver(wine):
@@ -53,10 +48,12 @@ def main():
 
 def compare(args):
     failures = 0
-    cases = read_cases(args.cases)
+    # The standard output on /dev/full or closed is this system's own; the batches, read from
+    # the standard input, are compared like the rest.
+    cases = [case for case in read_cases(args.cases) if case.output is None]
     for case in cases:
-        native = run([args.native] + case.args)
-        windows = run([args.wine, args.windows] + case.args)
+        native = run_case([args.native] + case.args, case)
+        windows = run_case([args.wine, args.windows] + case.args, case)
         if native != windows:
             failures += 1
             print("FAIL: %s (%s)" % (case.name, " ".join(case.args)))

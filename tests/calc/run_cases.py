@@ -6,10 +6,9 @@ Usage: run_cases.py PROGRAM CASES
 """
 
 import difflib
-import subprocess
 import sys
 
-from cases import read_cases, show
+from cases import read_cases, run_case, show
 
 
 def differences(name, want, got):
@@ -22,15 +21,14 @@ def main():
     failures = 0
     cases = read_cases(table)
     for case in cases:
-        run = subprocess.run([program] + case.args, stdout=subprocess.PIPE,
-                             stderr=subprocess.PIPE, timeout=30)
+        code, stdout, stderr = run_case([program] + case.args, case)
         problems = []
-        if run.returncode != case.code:
-            problems.append("exit code %d, want %d" % (run.returncode, case.code))
-        if run.stdout != case.stdout:
-            problems.append(differences("stdout", case.stdout, run.stdout))
-        if run.stderr != case.stderr:
-            problems.append(differences("stderr", case.stderr, run.stderr))
+        if code != case.code:
+            problems.append("exit code %d, want %d" % (code, case.code))
+        if stdout != case.stdout:
+            problems.append(differences("stdout", case.stdout, stdout))
+        if stderr != case.stderr:
+            problems.append(differences("stderr", case.stderr, stderr))
         if problems:
             failures += 1
             print("FAIL: %s (%s)" % (case.name, " ".join(case.args)))

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -190,6 +191,101 @@ TEST(SplitIntoSales, FullSalesAndTheRest)
         EXPECT_EQ(split.FullSales, tc.fullSales);
         EXPECT_EQ(split.Rest, tc.rest);
     }
+}
+
+// What the window shows after a sale from a shown rank and progress.
+TPlannedSale SellFrom(std::int32_t rank, std::int64_t proc, const TRatingInput &like,
+                      std::int32_t units)
+{
+    TRatingInput input = like;
+    input.RankIndex = rank;
+    input.RankProc = static_cast<std::int32_t>(proc);
+    input.WareCount = units;
+    const TRatingResult result = ComputeRating(input);
+    if (result.Mode == TResultMode::rmCapped)
+        return {units, TopDisplay, 0};
+    return {units, result.NewRankIndex, result.NewProc};
+}
+
+// Far targets, so that plans take several full sales, from every few ranks and percents.
+TEST(PlanFromShown, EachSaleFromTheShownValuesAndTheLastReaches)
+{
+    int splitsFallingShort = 0, plans = 0;
+    for (int rank = Salesman; rank < PanGalacticTycoon; rank += 4) {
+        for (int proc = 0; proc <= 99; proc += 33) {
+            for (const int ware : {GIRE, APAC, GHEPT, Shield5MW}) {
+                for (const int target : {ShippingTycoon, PanGalacticTycoon, int{TopDisplay}}) {
+                    const TRatingInput input{rank, proc, ware, 1, Teladi};
+                    SCOPED_TRACE(std::to_string(rank) + " " + std::to_string(proc) + " ware " +
+                                 std::to_string(ware) + " to " + std::to_string(target));
+                    const TUnitsPlan exact = UnitsToReach(input, target);
+                    const TShownPlan window = PlanFromShown(input, target);
+                    ASSERT_EQ(window.Outcome, exact.Outcome);
+                    if (exact.Outcome != TPlanOutcome::poReachable)
+                        continue;
+                    ++plans;
+
+                    // Followed as a player does: each sale from the shown values.
+                    std::int32_t shownRank = rank;
+                    std::int64_t shownProc = proc, sold = 0;
+                    for (std::size_t i = 0; i < window.Sales.size(); ++i) {
+                        const TPlannedSale &planned = window.Sales[i];
+                        const bool last = i + 1 == window.Sales.size();
+                        EXPECT_TRUE(last || planned.Units == CountField.Maximum);
+                        EXPECT_LE(planned.Units, CountField.Maximum);
+                        const TPlannedSale shown =
+                            SellFrom(shownRank, shownProc, input, planned.Units);
+                        EXPECT_EQ(shown.RankIndex, planned.RankIndex);
+                        EXPECT_EQ(shown.Proc, planned.Proc);
+                        EXPECT_EQ(shown.RankIndex >= target, last);
+                        // The last sale is the fewest units that reach from where it starts.
+                        if (last && planned.Units > 1) {
+                            EXPECT_LT(
+                                SellFrom(shownRank, shownProc, input, planned.Units - 1).RankIndex,
+                                target);
+                        }
+                        shownRank = shown.RankIndex;
+                        shownProc = shown.Proc;
+                        sold += planned.Units;
+                    }
+                    EXPECT_EQ(sold, window.Units);
+
+                    // The split of the exact count: its sales add up, its last reaches, and
+                    // its shown values are those of the game's exact points.
+                    const std::vector<TPlannedSale> split = SplitSales(input, exact.Units);
+                    std::int64_t splitSold = 0;
+                    for (const TPlannedSale &sale : split)
+                        splitSold += sale.Units;
+                    EXPECT_EQ(splitSold, exact.Units);
+                    EXPECT_GE(split.back().RankIndex, target);
+
+                    // The same split followed from the shown values may fall short.
+                    shownRank = rank;
+                    shownProc = proc;
+                    for (const TPlannedSale &sale : split) {
+                        if (shownRank >= target)
+                            break;
+                        const TPlannedSale shown =
+                            SellFrom(shownRank, shownProc, input, sale.Units);
+                        shownRank = shown.RankIndex;
+                        shownProc = shown.Proc;
+                    }
+                    splitsFallingShort += shownRank < target;
+                }
+            }
+        }
+    }
+    // Why the second plan is offered: the whole percents lose points that the game keeps.
+    EXPECT_GT(plans, 50);
+    EXPECT_GT(splitsFallingShort, 0);
+}
+
+TEST(PlanFromShown, AlreadyThereAndNever)
+{
+    EXPECT_EQ(PlanFromShown({Mogul, 50, GIRE, 1, Teladi}, Trader).Outcome,
+              TPlanOutcome::poAlreadyThere);
+    EXPECT_EQ(PlanFromShown({Trader, 0, Shield1MW, 1, Teladi}, Mogul).Outcome,
+              TPlanOutcome::poNever);
 }
 
 TEST(TargetName, RanksAndTheTopDisplay)

@@ -1,0 +1,111 @@
+#include "HelpText.h"
+
+#include <cstddef>
+#include <sstream>
+
+namespace calc
+{
+
+// Within 80 columns, for terminals and for the manual page.
+const std::string_view HelpUsage =
+    R"(Usage: pondrel-calc [--json|--csv] RANK PROGRESS WARE COUNT RACE
+  or:  pondrel-calc [--json|--csv] --to TARGET|--next RANK PROGRESS WARE [COUNT]
+         RACE
+  or:  pondrel-calc [--json|--csv] [--to TARGET|--next|--table] --batch
+  or:  pondrel-calc --table [--json|--csv]
+  or:  pondrel-calc --list ranks|wares|races [--json|--csv]
+Work out the trade rating a sale of wares brings, as the Pondrel window does.
+
+Given the trade rank, the progress in it in percent, a ware, the number of units
+sold and the race that buys them, prints the rating now, the points the sale
+adds, and the rank, progress and rating that result, each as the window shows
+it.
+)";
+
+const std::string_view HelpFooter =
+    R"(Names:
+  A rank, ware or race is its index (see --list), its name in any letter case,
+  or an abbreviation: the first letters of the name's words, in order, from the
+  first word, such as "adv priv" for Advanced Privateer or "pan" for
+  Pan-Galactic Tycoon. An abbreviation must fit one name only. Quote names that
+  have spaces.
+
+Numbers:
+  PROGRESS (0 to 99) and COUNT (1 to 15000) are read as the window's spin
+  fields read them: decimal, or hexadecimal after $, x or 0x. Unlike the
+  window's fields while one types, these ranges are enforced: a number outside
+  them, or a text that denotes no whole number, is an error.
+
+Plans:
+  --to and --next print the target, the outcome and, when reachable, the units:
+  "reachable", "already there" (the target lies at or below RANK) or "never"
+  (the race does not reward the ware). A full sale is the most units the
+  window's count field takes, 15000; the units split into full sales and a
+  rest. "more" is the units beyond COUNT. Each sale of the split is shown with
+  the rank and progress that follow it, the game keeping the exact points.
+  Entering those shown values before each next sale loses the fraction of a
+  percent, so a second plan follows that way, the window's: it sells full sales
+  from the shown rank and progress until one sale reaches the target.
+
+JSON:
+  A sale: "inputs" (each name with its index, the progress's value and text,
+  the count), "ratings" (old, delta, new: exact points), "texts" (the window's
+  five texts), "outcome" (moved, unchanged, capped), and for a moved sale the
+  "rank" reached and its "percent", else null. A plan: "inputs", "target",
+  "outcome" (reachable, already_there, never), "units", "full_sales", "rest",
+  "more", "sales" (units, rank and progress after each) and "window" (the plan
+  from the shown values: "outcome", "units", "sales"). Numbers are plain
+  decimals, shortest to read back exactly.
+
+Batch:
+  With --batch, or - as the only operand, each line of the standard input is
+  one request: the operands as on the command line, names with spaces in quotes,
+  or CSV whose first line names the columns (rank,progress,ware,count,race).
+  With --table a line is WARE RACE, answered with the points of one unit. Each
+  answer is one line: text, CSV with a header, or JSON Lines (--json), in the
+  order of the input; written as soon as the input waits. A line that cannot be
+  read gives a record with its line number and message, and the batch goes on.
+
+Exit status:
+  0 on success; 1 when the output cannot be written; 2 for arguments that
+  cannot be read, or in a batch when any line cannot be read. A usage error
+  goes to the standard error, and nothing to the standard output.
+
+Examples:
+  pondrel-calc Salesman 0 "5MW Shield" 1 Argon
+
+  pondrel-calc --next "adv priv" 50 gire 14 teladi
+
+  pondrel-calc --json --to "pan gal" "shipping tycoon" 0 GIRE Teladi
+
+  printf '%s\n' 'salesman 0 5mw 1 argon' 'trader 5 gire 14 teladi' |
+    pondrel-calc --json --batch
+)";
+
+THelpFormatter::THelpFormatter()
+{
+    column_width(20);
+}
+
+std::string THelpFormatter::make_help(const CLI::App *app, std::string, CLI::AppFormatMode) const
+{
+    std::ostringstream out;
+    out << HelpUsage << make_groups(app, CLI::AppFormatMode::Normal) << HelpFooter;
+    return out.str();
+}
+
+std::string THelpFormatter::make_option_opts(const CLI::Option *option) const
+{
+    // The value's name only: the exclusions are told in the usage lines.
+    return option->get_items_expected_min() > 0 ? " " + option->get_type_name() : "";
+}
+
+std::string THelpFormatter::make_option_name(const CLI::Option *option, bool) const
+{
+    std::string names = option->get_name(false, true);
+    for (std::size_t at = names.find(','); at != std::string::npos; at = names.find(',', at + 2))
+        names.insert(at + 1, " ");
+    return names;
+}
+
+} // namespace calc

@@ -1,0 +1,21 @@
+#pragma once
+
+// Reading the operands of a request, RANK PROGRESS WARE [COUNT] RACE (or WARE RACE for a table
+// line of a batch), from the command line or from one line of a batch, in the same forms.
+
+#include "Request.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calc
+{
+
+// Fills the request's inputs from the operands for its task; the message of the first operand
+// that cannot be read, on one line, or nothing.
+std::optional<std::string> ReadOperands(TRequest &request,
+                                        const std::vector<std::string_view> &operands);
+
+} // namespace calc
