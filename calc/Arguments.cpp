@@ -3,6 +3,7 @@
 #include "Names.h"
 #include "Planner.h"
 #include "SpinValue.h"
+#include "Version.h"
 
 #include <CLI/CLI.hpp>
 
