@@ -84,8 +84,7 @@ private slots:
 void tst_NextRankHint::init()
 {
     form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activate(*form));
     POND_FIND(QComboBox, rank, *form, "cbRank");
     POND_FIND(QComboBox, goods, *form, "cbGoods");
     POND_FIND(QComboBox, race, *form, "cbRace");

@@ -47,8 +47,7 @@ private slots:
 void tst_WindowAccessible::init()
 {
     form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activate(*form));
 }
 
 void tst_WindowAccessible::windowIsAWindow()

@@ -86,8 +86,7 @@ private slots:
 void tst_WindowInput::init()
 {
     form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activate(*form));
     cbRank = form->findChild<QComboBox *>(QStringLiteral("cbRank"));
     cbGoods = form->findChild<QComboBox *>(QStringLiteral("cbGoods"));
     cbRace = form->findChild<QComboBox *>(QStringLiteral("cbRace"));
@@ -369,6 +368,7 @@ void tst_WindowInput::unchangedEchoesTheProgressTextExactly_data()
 void tst_WindowInput::unchangedEchoesTheProgressTextExactly()
 {
     QFETCH(QString, pasted);
+    POND_SKIP_WITHOUT_CLIPBOARD();
     auto *edNewProc = form->findChild<QLineEdit *>(QStringLiteral("edNewProc"));
     QVERIFY2(edNewProc, "edNewProc must exist");
 
@@ -403,6 +403,7 @@ void tst_WindowInput::typingIsFiltered()
 
 void tst_WindowInput::pasteIsNotFiltered()
 {
+    POND_SKIP_WITHOUT_CLIPBOARD();
     pick(cbGoods, 1);
     retype(seGoods, "1");
     QTest::keyClick(seGoods, Qt::Key_A, Qt::ControlModifier);
@@ -448,14 +449,11 @@ void tst_WindowInput::switchingWindowsCorrectsNothing()
     retype(seRank, "-9");
     QWidget other;
     other.setWindowTitle(QStringLiteral("another program"));
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(activate(other));
     QCOMPARE(seRank->text(), QStringLiteral("-9"));
     other.close();
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activate(*form));
     QCOMPARE(QApplication::focusWidget(), seRank);
     QCOMPARE(seRank->text(), QStringLiteral("-9"));
     QTest::mouseClick(cbGoods, Qt::LeftButton);
@@ -466,6 +464,7 @@ void tst_WindowInput::switchingWindowsCorrectsNothing()
 
 void tst_WindowInput::everyChangeNotifiesOnce()
 {
+    POND_SKIP_WITHOUT_CLIPBOARD();
     pick(cbGoods, 1);
     QSignalSpy changes(seGoods, &QLineEdit::textChanged);
 

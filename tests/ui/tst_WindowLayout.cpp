@@ -27,8 +27,7 @@ class tst_WindowLayout : public QObject
     TForm1 &shownForm()
     {
         form = std::make_unique<TForm1>();
-        form->show();
-        if (!QTest::qWaitForWindowActive(form.get()))
+        if (!activate(*form))
             qWarning("the window did not become active");
         return *form;
     }
@@ -166,7 +165,9 @@ void tst_WindowLayout::windowSettings()
     QCOMPARE(w.size(), QSize(458, 146));
     QCOMPARE(w.minimumSize(), QSize(458, 146));
     QCOMPARE(w.maximumSize(), QSize(458, 146));
-    QCOMPARE(w.pos(), QPoint(287, 164));
+    // Wayland lets only the compositor place a window.
+    if (!onWayland())
+        QCOMPARE(w.pos(), QPoint(287, 164));
 
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -312,6 +313,7 @@ void tst_WindowLayout::resultFieldsAreReadOnlyButCopyable()
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field->text(), before);
 
+    POND_SKIP_WITHOUT_CLIPBOARD();
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);

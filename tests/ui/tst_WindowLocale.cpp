@@ -40,8 +40,7 @@ void tst_WindowLocale::contextMenuSpeaksTheDesktopLanguage()
         QSKIP(qPrintable("Qt's Russian translation is not installed in " + translations));
 
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(activate(form));
     auto *field = form.findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
 
