@@ -75,7 +75,8 @@ def check_fields(deb, arch, version):
     expect("<" in fields["Maintainer"] and "@" in fields["Maintainer"],
            "Maintainer without an address: %r" % fields["Maintainer"])
     depends = [d.strip() for d in fields.get("Depends", "").split(",")]
-    names = {alt.split()[0] for d in depends for alt in d.split("|")}
+    # Debian 13 renamed libraries for its 64-bit time_t (libqt6core6t64).
+    names = {alt.split()[0].removesuffix("t64") for d in depends for alt in d.split("|")}
     for name in LINKED:
         expect(name in names, "Depends lacks %s: %s" % (name, fields.get("Depends")))
     expect(not [n for n in names if n.endswith("-dev")],
