@@ -2,14 +2,31 @@
 # PATH, a menu entry, the icon in the hicolor theme under the name the entry asks for, and the
 # AppStream metainfo.
 # Windows carries its icon and version inside the executable instead (Pondrel.rc).
+
+# Programs on these desktops are started by lower-case commands; Windows keeps Pondrel.exe.
+set(PONDREL_COMMAND pondrel)
+# Made on every platform, where the tests validate them.
+configure_file(pondrel.desktop.in pondrel.desktop @ONLY)
+configure_file(io.github.pondrel.Pondrel.metainfo.xml.in io.github.pondrel.Pondrel.metainfo.xml
+               @ONLY)
+configure_file(pondrel.1.in pondrel.1 @ONLY)
+
 if(UNIX AND NOT APPLE)
+  set_target_properties(Pondrel PROPERTIES OUTPUT_NAME ${PONDREL_COMMAND})
   include(GNUInstallDirs)
   install(TARGETS Pondrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES pondrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pondrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pondrel.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   # What software centres show of the program; it names the desktop entry as its launchable.
-  install(FILES io.github.pondrel.Pondrel.metainfo.xml
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/io.github.pondrel.Pondrel.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES Pondrel.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
-          RENAME pondrel.png)
+  # The designed 32x32 image, and its whole-pixel enlargements for the larger sizes panels,
+  # menus and software centres ask for; smaller sizes are scaled down from 32x32.
+  set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  install(FILES Pondrel.png DESTINATION ${hicolor}/32x32/apps RENAME ${PONDREL_COMMAND}.png)
+  foreach(size IN ITEMS 64 128 256)
+    install(FILES Pondrel-${size}.png DESTINATION ${hicolor}/${size}x${size}/apps
+            RENAME ${PONDREL_COMMAND}.png)
+  endforeach()
 endif()

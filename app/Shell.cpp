@@ -4,6 +4,7 @@
 #include "CalculatorStyle.h"
 #include "DesignedFont.h"
 #include "PngResource.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,7 +39,7 @@ void ConfigureApplication()
 {
     // The name the desktop shows for the running program (the X11 WM_CLASS). It is not set as
     // the application display name, which Qt would append to the window's own title.
-    QApplication::setApplicationName(QStringLiteral("Pondrel v1.02"));
+    QApplication::setApplicationName(QStringLiteral(PONDREL_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(PONDREL_VERSION));
     // Lets Wayland desktops tie the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pondrel"));

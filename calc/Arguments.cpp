@@ -3,6 +3,7 @@
 #include "HelpText.h"
 #include "Names.h"
 #include "Operands.h"
+#include "Version.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,3 +1,16 @@
-# The program's version, read by the top-level project and by the command line when it is built
-# on its own.
+# The program's version and the texts the released program carries, read by the top-level
+# project and by the command line when it is built on its own. Every file that shows a version
+# or the program's title is made from these by configure_file.
 set(PONDREL_VERSION 1.2.0.0)
+# The name the desktop shows for the running program, and the text versions of the Windows
+# version block. They are the released program's own and do not follow the numeric version:
+# its product version text has stayed at 1.0.0.0.
+set(PONDREL_TITLE "Pondrel v1.02")
+set(PONDREL_FILE_VERSION_TEXT ${PONDREL_VERSION})
+set(PONDREL_PRODUCT_VERSION_TEXT 1.0.0.0)
+
+# For C++: Version.h in a folder of the build tree that the window and the command line add to
+# their include path.
+set(PONDREL_VERSION_INCLUDE_DIR ${CMAKE_BINARY_DIR}/version)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Version.h.in ${PONDREL_VERSION_INCLUDE_DIR}/Version.h
+               @ONLY)

@@ -25,6 +25,13 @@ build=${PONDREL_BUILD_DIR:-build}
 # with nlohmann/json.
 packages=(build-essential cmake qt6-base-dev fonts-liberation qt6-translations-l10n
     libboost-dev libcli11-dev nlohmann-json3-dev)
+# The longest rank names fit their lists in Liberation Sans Narrow, which Debian 13 moved out of
+# fonts-liberation into a package of its own.
+. /etc/os-release
+case "${VERSION_CODENAME:-}" in
+bullseye | bookworm) ;;
+*) packages+=(fonts-liberation-sans-narrow) ;;
+esac
 if [ "$mode" = test ]; then
     # The tests use GoogleTest and the benchmarks Google Benchmark; pondrel-calc's manual page
     # is made from its --help by help2man. The desktop session tests run the real program on an
@@ -33,12 +40,15 @@ if [ "$mode" = test ]; then
     # resource compiler; the shell checks are Python scripts. pondrel-calc.exe is cross-built
     # with MinGW-w64 and run under Wine; the desktop entry and the AppStream metainfo are
     # checked by their validators. The model is tested again for 64-bit ARM under qemu, with
-    # GoogleTest built from its sources.
+    # GoogleTest built from its sources. The window's tests run again on weston, a Wayland
+    # compositor, through Qt's Wayland plugin. The Debian package is made by CPack, which
+    # reads the programs' libraries with dpkg-shlibdeps and file, and checked by lintian.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev help2man
         xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
         g++-mingw-w64-x86-64 wine wine64 appstream desktop-file-utils
-        googletest g++-aarch64-linux-gnu qemu-user)
+        googletest g++-aarch64-linux-gnu qemu-user
+        weston qt6-wayland dpkg-dev file lintian)
 fi
 
 missing=()
@@ -61,7 +71,7 @@ cmake --preset "$mode" -B "$build"
 cmake --build "$build" --parallel "$(nproc)"
 
 if [ "$mode" = run ]; then
-    exec "$build/app/Pondrel"
+    exec "$build/app/pondrel"
 fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --no-tests=error

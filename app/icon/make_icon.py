@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the program's icon, Pondrel.png and Pondrel.ico, from the pixel art below.
+"""Writes the program's icon, Pondrel.png and Pondrel.ico, from the pixel art below,
+and the same art scaled up whole pixels for larger desktop icons (Pondrel-64.png,
+Pondrel-128.png, Pondrel-256.png): software centres list a program only with an
+icon of 64x64 or more, and a whole-pixel scale keeps the art sharp where a
+desktop's own smooth scaling would blur it.
 
 A gold credit coin in front of three rising bars, with an arrow climbing out
 of it and a star in the corner: the trade rating going up with each sale.
@@ -16,6 +20,8 @@ import sys
 import zlib
 
 SIZE = 32
+# The larger icons, as multiples of SIZE.
+SCALES = (2, 4, 8)
 
 # 16 entries, one per 4-bit index. Index 0 is the transparent background: in
 # the ICO it is black under a set AND-mask bit, which is what Windows expects
@@ -100,15 +106,22 @@ def png_chunk(kind, data):
             + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
 
+def scaled(rows, factor):
+    """Each pixel as a factor x factor block."""
+    return [[v for v in row for _ in range(factor)]
+            for row in rows for _ in range(factor)]
+
+
 def make_png(rows):
     """Indexed colour, 4 bits per pixel, index 0 transparent."""
-    ihdr = struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0)
+    size = len(rows)
+    ihdr = struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0)
     plte = b"".join(bytes(rgb) for _, rgb in PALETTE)
     trns = b"\x00"  # alpha of index 0; the rest stay opaque
     raw = bytearray()
     for row in rows:
         raw.append(0)  # filter type None
-        for i in range(0, SIZE, 2):
+        for i in range(0, size, 2):
             raw.append(row[i] << 4 | row[i + 1])
     return (b"\x89PNG\r\n\x1a\n"
             + png_chunk(b"IHDR", ihdr)
@@ -152,8 +165,9 @@ def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     out = argv[1] if len(argv) == 2 else os.path.dirname(here)
     rows = pixels()
-    for name, data in (("Pondrel.png", make_png(rows)),
-                       ("Pondrel.ico", make_ico(rows))):
+    files = [("Pondrel.png", make_png(rows)), ("Pondrel.ico", make_ico(rows))]
+    files += [("Pondrel-%d.png" % (SIZE * k), make_png(scaled(rows, k))) for k in SCALES]
+    for name, data in files:
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)
     return 0

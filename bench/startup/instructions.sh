@@ -33,7 +33,7 @@ count() {
 }
 
 declare -A total
-programs=(app/Pondrel bench/startup/bare_minimum bench/startup/bare_window)
+programs=(app/pondrel bench/startup/bare_minimum bench/startup/bare_window)
 for program in "${programs[@]}"; do
     total[$program]=$(count "$build/$program")
 done

@@ -12,7 +12,7 @@ if [ -z "${POND_INSIDE_X:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 probe=$build/bench/startup/startup_probe
-programs=("$build/app/Pondrel" "$build/bench/startup/bare_minimum" "$build/bench/startup/bare_window")
+programs=("$build/app/pondrel" "$build/bench/startup/bare_minimum" "$build/bench/startup/bare_window")
 
 declare -A times memory
 for _ in $(seq "$runs"); do

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the program's icon files: Pondrel.png decodes as 32x32 in at most 16
 colours, Pondrel.ico holds exactly one 32x32 4-bpp image showing the same
-pixels, and make_icon.py still reproduces both byte for byte.
+pixels, the larger Pondrel-<size>.png show them scaled by whole pixels, and
+make_icon.py still reproduces every file byte for byte.
 
 Usage: check_icon.py APP_DIR WORK_DIR
 """
@@ -16,6 +17,8 @@ import zlib
 from checks import Failure, expect
 
 SIZE = 32
+# The larger icons the desktop install puts in the hicolor theme.
+LARGER = (64, 128, 256)
 
 
 def png_chunks(data):
@@ -41,15 +44,15 @@ def paeth(a, b, c):
     return b if pb <= pc else c
 
 
-def decode_png(data):
+def decode_png(data, size=SIZE):
     """The image as rows of (r, g, b, a); indexed colour only."""
     chunks = list(png_chunks(data))
     expect(chunks and chunks[0][0] == b"IHDR", "PNG: IHDR is not first")
     expect(chunks[-1][0] == b"IEND", "PNG: IEND is not last")
     width, height, depth, ctype, comp, filt, interlace = struct.unpack(
         ">IIBBBBB", chunks[0][1])
-    expect((width, height) == (SIZE, SIZE),
-           "PNG: %dx%d, not %dx%d" % (width, height, SIZE, SIZE))
+    expect((width, height) == (size, size),
+           "PNG: %dx%d, not %dx%d" % (width, height, size, size))
     expect(ctype == 3, "PNG: colour type %d, not indexed (3)" % ctype)
     expect(depth == 4, "PNG: %d bits per pixel, not 4" % depth)
     expect((comp, filt, interlace) == (0, 0, 0),
@@ -173,17 +176,31 @@ def check(app_dir, work_dir):
             same = a == b if a[3] else b[3] == 0
             expect(same, "ICO and PNG differ at (%d,%d): %r, %r" % (x, y, b, a))
 
+    larger = {}
+    for size in LARGER:
+        name = "Pondrel-%d.png" % size
+        with open(os.path.join(app_dir, name), "rb") as f:
+            larger[name] = f.read()
+        factor = size // SIZE
+        rows = decode_png(larger[name], size)
+        for y in range(size):
+            for x in range(size):
+                expect(rows[y][x] == png_rows[y // factor][x // factor],
+                       "%s at (%d,%d) is not Pondrel.png scaled %d times"
+                       % (name, x, y, factor))
+
     script = os.path.join(app_dir, "icon", "make_icon.py")
     shutil.rmtree(work_dir, ignore_errors=True)
     os.makedirs(work_dir)
     subprocess.run([sys.executable, script, work_dir], check=True)
-    for name, data in (("Pondrel.png", png), ("Pondrel.ico", ico)):
+    for name, data in [("Pondrel.png", png), ("Pondrel.ico", ico)] + list(larger.items()):
         with open(os.path.join(work_dir, name), "rb") as f:
             expect(f.read() == data,
                    "%s differs from what make_icon.py writes now; "
                    "re-run app/icon/make_icon.py" % name)
     print("icon: 32x32, %d colours, %d transparent pixels; ICO matches PNG; "
-          "both reproducible" % (len(colours), transparent))
+          "%s scaled alike; all reproducible"
+          % (len(colours), transparent, ", ".join(larger)))
 
 
 def main(argv):

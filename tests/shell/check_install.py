@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Installs the built project into an empty prefix and checks that the program,
-its desktop entry, its icon and its AppStream metainfo land where freedesktop.org
-desktops look for them.
+its manual page, its desktop entry, its icons and its AppStream metainfo land
+where freedesktop.org desktops look for them.
 
 Usage: check_install.py --cmake PATH --build-dir DIR --prefix DIR --app-dir DIR
-                        [--config=NAME] [--bindir bin] [--datadir share]
+                        --made-dir DIR [--config=NAME] [--bindir bin] [--datadir share]
+
+--made-dir is where the build made the desktop entry and metainfo from their
+templates in --app-dir.
 """
 
 import argparse
@@ -38,20 +41,20 @@ def read_desktop_entry(path):
 def check(args):
     prefix = install(args.cmake, args.build_dir, args.prefix, args.config)
 
-    program = os.path.join(prefix, args.bindir, "Pondrel")
+    program = os.path.join(prefix, args.bindir, "pondrel")
     expect(os.path.isfile(program), "no program at %s" % program)
     expect(os.access(program, os.X_OK), "%s is not executable" % program)
 
     desktop = os.path.join(prefix, args.datadir, "applications", "pondrel.desktop")
     expect(os.path.isfile(desktop), "no desktop entry at %s" % desktop)
     with open(desktop, "rb") as f, \
-            open(os.path.join(args.app_dir, "pondrel.desktop"), "rb") as g:
-        expect(f.read() == g.read(), "installed desktop entry differs from app's")
+            open(os.path.join(args.made_dir, "pondrel.desktop"), "rb") as g:
+        expect(f.read() == g.read(), "installed desktop entry differs from the built one")
     entry = read_desktop_entry(desktop)
     want = {
         "Type": "Application",
         "Name": "Pondrel v1.02",
-        "Exec": "Pondrel",
+        "Exec": "pondrel",
         "Icon": "pondrel",
         "Terminal": "false",
         # Qt's X11 window class is the application name: the desktop matches
@@ -70,12 +73,18 @@ def check(args):
     expect(os.path.basename(program) == entry["Exec"].split()[0],
            "desktop entry runs %r, installed is %r" % (entry["Exec"], program))
 
-    icon = os.path.join(prefix, args.datadir,
-                        "icons", "hicolor", "32x32", "apps", entry["Icon"] + ".png")
-    expect(os.path.isfile(icon), "no icon at %s" % icon)
-    with open(icon, "rb") as f, \
-            open(os.path.join(args.app_dir, "Pondrel.png"), "rb") as g:
-        expect(f.read() == g.read(), "installed icon differs from Pondrel.png")
+    # The designed 32x32 image and its enlargements, each in its size's folder.
+    icons = {32: "Pondrel.png", 64: "Pondrel-64.png", 128: "Pondrel-128.png",
+             256: "Pondrel-256.png"}
+    for size, source in icons.items():
+        icon = os.path.join(prefix, args.datadir, "icons", "hicolor",
+                            "%dx%d" % (size, size), "apps", entry["Icon"] + ".png")
+        expect(os.path.isfile(icon), "no icon at %s" % icon)
+        with open(icon, "rb") as f, open(os.path.join(args.app_dir, source), "rb") as g:
+            expect(f.read() == g.read(), "installed %s differs from %s" % (icon, source))
+
+    manual = os.path.join(prefix, args.datadir, "man", "man1", "pondrel.1")
+    expect(os.path.isfile(manual), "no manual page at %s" % manual)
 
     metainfo = os.path.join(prefix, args.datadir, "metainfo",
                             "io.github.pondrel.Pondrel.metainfo.xml")
@@ -91,7 +100,8 @@ def check(args):
                              stderr=subprocess.STDOUT, universal_newlines=True)
         sys.stdout.write(run.stdout)
         expect(run.returncode == 0, "desktop-file-validate rejects the entry")
-    print("installed: %s, %s, %s" % (program, desktop, icon))
+    print("installed: %s, %s, %s, icons of %s pixels"
+          % (program, manual, desktop, ", ".join(map(str, icons))))
 
 
 def main():
@@ -100,6 +110,7 @@ def main():
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--prefix", required=True)
     parser.add_argument("--app-dir", required=True)
+    parser.add_argument("--made-dir", required=True)
     parser.add_argument("--config", default="")
     parser.add_argument("--bindir", default="bin")
     parser.add_argument("--datadir", default="share")

@@ -17,6 +17,41 @@
 #include <memory>
 #include <string_view>
 
+// Whether Qt draws on a Wayland compositor, where only the compositor places and activates
+// windows.
+inline bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
+// A Wayland compositor gives the clipboard to the client a seat's keyboard is in, and the
+// headless one the tests run on has no seat: what a test puts there may never arrive.
+#define POND_SKIP_WITHOUT_CLIPBOARD()                                                              \
+    do {                                                                                           \
+        if (onWayland())                                                                           \
+            QSKIP("the headless Wayland compositor has no seat to hand the clipboard to");         \
+    } while (false)
+
+// Shows the window and gives it the keyboard focus, as a desktop does with a new window or a
+// click on it. A Wayland compositor activates a window when its keyboard enters it, and the
+// headless one the tests run on has no keyboard: there the test activates the shown window
+// itself, as the keyboard's entering would.
+inline bool activate(QWidget &window)
+{
+    window.show();
+    if (!onWayland()) {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(&window);
+    QT_WARNING_POP
+    return QApplication::activeWindow() == &window;
+}
+
 // The model's UTF-8 texts as the window shows them.
 inline QString fromModel(std::string_view text)
 {
@@ -45,7 +80,7 @@ protected:
     {
         form = std::make_unique<TForm1>();
         form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(activate(*form));
         POND_FIND(QComboBox, rank, *form, "cbRank");
         POND_FIND(QLineEdit, progress, *form, "seRank");
         POND_FIND(QComboBox, ware, *form, "cbGoods");

@@ -372,6 +372,7 @@ void tst_WindowInput::unchangedEchoesTheProgressTextExactly_data()
 void tst_WindowInput::unchangedEchoesTheProgressTextExactly()
 {
     QFETCH(QString, pasted);
+    POND_SKIP_WITHOUT_CLIPBOARD();
     auto *edNewProc = form->findChild<QLineEdit *>(QStringLiteral("edNewProc"));
     QVERIFY2(edNewProc, "edNewProc must exist");
 
@@ -520,6 +521,7 @@ void tst_WindowInput::editingKeysAsX11SendsThem()
     QFETCH(QString, keys);
     QFETCH(QString, edited);
     QFETCH(QString, clipboard);
+    POND_SKIP_WITHOUT_CLIPBOARD();
 
     QLineEdit *edit = field == "seRank" ? seRank : seGoods;
     pick(cbGoods, 1); // a rewarded sale, so the count shows in the results
@@ -534,6 +536,7 @@ void tst_WindowInput::editingKeysAsX11SendsThem()
 
 void tst_WindowInput::pasteIsNotFiltered()
 {
+    POND_SKIP_WITHOUT_CLIPBOARD();
     pick(cbGoods, 1);
     retype(seGoods, "1");
     QTest::keyClick(seGoods, Qt::Key_A, Qt::ControlModifier);
@@ -579,14 +582,11 @@ void tst_WindowInput::switchingWindowsCorrectsNothing()
     retype(seRank, "-9");
     QWidget other;
     other.setWindowTitle(QStringLiteral("another program"));
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(activate(other));
     QCOMPARE(seRank->text(), QStringLiteral("-9"));
     other.close();
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activate(*form));
     QCOMPARE(QApplication::focusWidget(), seRank);
     QCOMPARE(seRank->text(), QStringLiteral("-9"));
     QTest::mouseClick(cbGoods, Qt::LeftButton);
@@ -597,6 +597,7 @@ void tst_WindowInput::switchingWindowsCorrectsNothing()
 
 void tst_WindowInput::everyChangeNotifiesOnce()
 {
+    POND_SKIP_WITHOUT_CLIPBOARD();
     pick(cbGoods, 1);
     QSignalSpy changes(seGoods, &QLineEdit::textChanged);
 

@@ -158,7 +158,9 @@ void tst_WindowLayout::windowSettings()
     QCOMPARE(w.size(), QSize(458, 146));
     QCOMPARE(w.minimumSize(), QSize(458, 146));
     QCOMPARE(w.maximumSize(), QSize(458, 146));
-    QCOMPARE(w.pos(), QPoint(287, 164));
+    // Wayland lets only the compositor place a window.
+    if (!onWayland())
+        QCOMPARE(w.pos(), QPoint(287, 164));
 
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -304,6 +306,7 @@ void tst_WindowLayout::resultFieldsAreReadOnlyButCopyable()
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field->text(), before);
 
+    POND_SKIP_WITHOUT_CLIPBOARD();
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
