@@ -7,7 +7,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-20}
-windows=$build/windows
+windows=$build/windows/x86_64
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX=$build/bench-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=C.UTF-8
 wine_sh=$root/tests/windows/wine.sh
