@@ -19,7 +19,8 @@ unset QT_QPA_PLATFORM
 # xdotool matches the Cyrillic title and xprop prints it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=session.sh
+. "$(dirname "$(realpath "$0")")/session.sh"
 
 start() {
     "$program" &
@@ -28,17 +29,6 @@ start() {
     [ -n "$window" ] || fail "no window appeared"
 }
 
-finish() {
-    local code=0
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
-    wait "$pid" || code=$?
-    [ "$code" -eq 0 ] || fail "the program ended with code $code after $1"
-    echo "ok: $1 ends the program with code 0"
-}
 
 start
 title=$(xprop -id "$window" _NET_WM_NAME)

@@ -17,7 +17,8 @@ DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
 title='Торговый рейтинг'
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../desktop/session.sh
+. "$(dirname "$(realpath "$0")")/../desktop/session.sh"
 
 # Starts the program and reads what Windows reports of its window: $info, and the screen
 # positions of the client area ($left, $top) and of the close button ($close_x, $close_y).
@@ -38,17 +39,6 @@ click() {
     xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1
 }
 
-finish() {
-    local code=0
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
-    wait "$pid" || code=$?
-    [ "$code" -eq 0 ] || fail "the program ended with code $code after $1"
-    echo "ok: $1 ends the program with code 0"
-}
 
 # The text of a read-only field whose centre is at X, Y in the client area, as the user copies
 # it: a click into it, Ctrl+A, Ctrl+C.
