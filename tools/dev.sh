@@ -39,15 +39,16 @@ if [ "$mode" = test ]; then
     # the accessibility bus with pyatspi; the resource script is compiled with the Windows
     # resource compiler; the shell checks are Python scripts. pondrel-calc.exe is cross-built
     # with MinGW-w64 and run under Wine; the desktop entry and the AppStream metainfo are
-    # checked by their validators. The model is tested again for 64-bit ARM under qemu, with
-    # GoogleTest built from its sources. The window's tests run again on weston, a Wayland
-    # compositor, through Qt's Wayland plugin. The Debian package is made by CPack, which
-    # reads the programs' libraries with dpkg-shlibdeps and file, and checked by lintian.
+    # checked by their validators. The model is tested again for 64-bit ARM and 32-bit x86
+    # under qemu, with GoogleTest built from its sources. The window's tests run again on
+    # weston, a Wayland compositor, through Qt's Wayland plugin. The Debian package is made by
+    # CPack, which reads the programs' libraries with dpkg-shlibdeps and file, and checked by
+    # lintian.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev help2man
         xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
-        g++-mingw-w64-x86-64 wine wine64 appstream desktop-file-utils
-        googletest g++-aarch64-linux-gnu qemu-user
+        g++-mingw-w64-x86-64-posix wine wine64 appstream desktop-file-utils
+        googletest g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
         weston qt6-wayland dpkg-dev file lintian)
 fi
 

@@ -17,7 +17,9 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 cache=${PONDREL_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pondrel}
 
 # Only what the window and its tests use. Debian's tarball lacks 3rdparty/wintab, hence no tablet
-# events; 6.4.2's Windows platform plugin does not compile without OpenGL, so it stays.
+# events; 6.4.2's Windows platform plugin does not compile without OpenGL, so it stays, and it
+# does not link without Direct2D (QtGui builds its DirectWrite font database only with Direct2D,
+# while the plugin asks for that database whenever DirectWrite 3 is there), so that stays too.
 options=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
@@ -33,7 +35,6 @@ options=(
     -DFEATURE_xml=OFF
     -DFEATURE_tabletevent=OFF
     -DFEATURE_vulkan=OFF
-    -DFEATURE_direct2d=OFF
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_system_zlib=OFF
