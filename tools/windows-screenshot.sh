@@ -18,7 +18,7 @@ trap '"$wine_sh" stop' EXIT
     /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
-"$wine_sh" run "$build/windows/x86_64/app/Pondrel.exe" &
+"$wine_sh" run "$build/windows/x86_64/Pondrel.exe" &
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Торговый рейтинг$' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 1

@@ -11,12 +11,12 @@ windows=$build/windows/x86_64
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX=$build/bench-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=C.UTF-8
 wine_sh=$root/tests/windows/wine.sh
-probe=$windows/tests/windows/probes/startup_time.exe
+probe=$windows/startup_time.exe
 trap '"$wine_sh" stop' EXIT
 "$wine_sh" start >/dev/null
 
 declare -A times
-programs=("$windows/app/Pondrel.exe|Торговый рейтинг" "$windows/bench/startup/bare_window.exe|Bare window")
+programs=("$windows/Pondrel.exe|Торговый рейтинг" "$windows/bare_window.exe|Bare window")
 # One unmeasured start of each, so that both are timed with the files in the page cache.
 for entry in "${programs[@]}"; do
     "$wine_sh" run "$probe" "${entry%%|*}" "${entry#*|}" >/dev/null
@@ -31,4 +31,4 @@ pondrel=$(median <<<"${times[${programs[0]}]}")
 bare=$(median <<<"${times[${programs[1]}]}")
 printf '%-12s %8s ms  (median of %s)\n' Pondrel.exe "$pondrel" "$runs" bare_window "$bare" "$runs"
 awk -v a="$pondrel" -v b="$bare" 'BEGIN {printf "ratio        %8.3f\n", a / b}'
-printf 'size of Pondrel.exe: %s bytes\n' "$(stat -c %s "$windows/app/Pondrel.exe")"
+printf 'size of Pondrel.exe: %s bytes\n' "$(stat -c %s "$windows/Pondrel.exe")"
