@@ -43,13 +43,14 @@ if [ "$mode" = test ]; then
     # under qemu, with GoogleTest built from its sources. The window's tests run again on
     # weston, a Wayland compositor, through Qt's Wayland plugin. The Debian package is made by
     # CPack, which reads the programs' libraries with dpkg-shlibdeps and file, and checked by
-    # lintian.
+    # lintian. The window's Windows build needs Qt for Windows, built once from Debian's source
+    # of qt6-base with Ninja (tools/windows-qt.sh), and runs under Wine with Wine's own fonts.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev help2man
         xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
-        g++-mingw-w64-x86-64-posix wine wine64 appstream desktop-file-utils
+        g++-mingw-w64-x86-64-posix wine wine64 fonts-wine appstream desktop-file-utils
         googletest g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
-        weston qt6-wayland dpkg-dev file lintian)
+        weston qt6-wayland dpkg-dev file lintian ninja-build)
 fi
 
 missing=()
@@ -68,7 +69,12 @@ fi
 # The preset of the same name (CMakePresets.json): the run build leaves out the tests and the
 # benchmarks and what they need; the test build makes warnings errors, which the run build
 # does not, so that a compiler newer than this project still builds the program.
-cmake --preset "$mode" -B "$build"
+windows=()
+if [ "$mode" = test ]; then
+    # Built on the first run only (about 40 minutes on two cores), then found in its cache.
+    windows=(-DPONDREL_WINDOWS_QT="$(bash tools/windows-qt.sh)")
+fi
+cmake --preset "$mode" -B "$build" "${windows[@]}"
 cmake --build "$build" --parallel "$(nproc)"
 
 if [ "$mode" = run ]; then

@@ -8,14 +8,12 @@ build=$(realpath "$1")
 out=$2
 dpi=${3:-96}
 root=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX=$build/screenshot-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=C.UTF-8
+# WINE_DPI: the screen's resolution, as Windows' display scaling sets it.
+export WINEPREFIX=$build/screenshot-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=C.UTF-8 \
+    WINE_DPI=$dpi
 wine_sh=$root/tests/windows/wine.sh
 trap '"$wine_sh" stop' EXIT
 "$wine_sh" start >/dev/null
-# Wine's own setting of the screen's resolution, as Windows' display scaling sets it.
-"$wine_sh" run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-"$wine_sh" run reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
-    /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
 "$wine_sh" run "$build/windows/x86_64/Pondrel.exe" &

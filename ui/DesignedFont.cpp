@@ -6,16 +6,19 @@
 
 // The layout is designed in pixels for an 11 px sans at 96 dpi; high-DPI scaling scales it
 // whole. The fallbacks share the metrics of the designed font closely enough that no caption
-// runs into the control beside it. Only installed families are asked for: a missing one sends
-// the font matcher on a costly search for substitutes. One family that holds Cyrillic needs no
-// glyphs from any other, so the font is not merged with fallbacks: preparing them loaded three
-// more font engines at start-up (about 5 M instructions).
+// runs into the control beside it. Windows' MS Sans Serif is a bitmap font that neither scales
+// nor tells its scripts, so there its outline twin stands in; Tahoma is Wine's stand-in.
+// Only installed families are asked for: a missing one sends the font matcher on a costly
+// search for substitutes. One family that holds Cyrillic needs no glyphs from any other, so
+// the font is not merged with fallbacks: preparing them loaded three more font engines at
+// start-up (about 5 M instructions).
 QFont designedFont()
 {
     QFont font;
     font.setPixelSize(11);
     const QStringList installed = QFontDatabase::families();
-    for (const char *name : {"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}) {
+    for (const char *name : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo",
+                             "DejaVu Sans", "Tahoma"}) {
         const QString family = QLatin1StringView(name);
         if (installed.contains(family) &&
             QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) {
@@ -24,5 +27,11 @@ QFont designedFont()
             break;
         }
     }
+#ifdef Q_OS_WIN
+    // Hinted only vertically, as Debian's desktops hint by default, the text keeps its designed
+    // shapes at every scale; Qt then draws it with DirectWrite rather than GDI, whose full
+    // hinting drops the capital I of Liberation Sans at 11 px under Wine.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }

@@ -16,6 +16,8 @@
 #include <QStyleFactory>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 class tst_WindowLayout : public TWindowTest
@@ -438,7 +440,10 @@ void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem_data()
 }
 
 // The window copies each text field's frame from a drawing it made once; the copy must be
-// what Fusion itself draws, for every field and with the focus frame too.
+// what Fusion itself draws, for every field and with the focus frame too. The frame's
+// antialiased edges are drawn onto a transparent pixmap and then laid over the panel, which
+// rounds their premultiplied colour once more than drawing them onto the panel: a channel may
+// be one step off there, as with Windows' highlight colour, and no more.
 void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem()
 {
     QFETCH(QString, name);
@@ -460,7 +465,22 @@ void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem()
     const QImage drawn = field->grab().toImage();
     field->setStyle(nullptr);
 
-    QCOMPARE(copied, drawn);
+    QCOMPARE(copied.size(), drawn.size());
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb was = copied.pixel(x, y);
+            const QRgb is = drawn.pixel(x, y);
+            const int off = std::max({std::abs(qRed(was) - qRed(is)),
+                                      std::abs(qGreen(was) - qGreen(is)),
+                                      std::abs(qBlue(was) - qBlue(is)),
+                                      std::abs(qAlpha(was) - qAlpha(is))});
+            QVERIFY2(off <= 1, qPrintable(QStringLiteral("pixel %1,%2: copied #%3, drawn #%4")
+                                               .arg(x)
+                                               .arg(y)
+                                               .arg(was, 8, 16, QLatin1Char('0'))
+                                               .arg(is, 8, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 POND_TEST_MAIN(tst_WindowLayout)

@@ -1,6 +1,8 @@
 // Every rank name shows in full, in the list and in the resulting rank, at the scale the test
 // runs at: ctest runs it at 100 %, 125 %, 150 % and 200 % through QT_SCALE_FACTOR. A name is
 // measured in the face it is actually drawn in, against the room the style leaves for it.
+// Under Wine, which passes no QT_ variable to a Windows program, the screen's resolution sets
+// the scale, as Windows' display scaling does, and POND_EXPECTED_SCALE names it.
 
 #include "CalculatorStyle.h"
 #include "Main.h"
@@ -16,6 +18,17 @@
 #include <QStyleOptionFrame>
 
 using user::pick;
+
+namespace
+{
+
+QString expectedScale()
+{
+    return qEnvironmentVariable("POND_EXPECTED_SCALE",
+                                qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")));
+}
+
+} // namespace
 
 class tst_WindowScale : public TWindowTest
 {
@@ -47,14 +60,13 @@ private slots:
 
 void tst_WindowScale::initTestCase()
 {
-    qInfo("scale %s", qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))));
+    qInfo("scale %s", qPrintable(expectedScale()));
 }
 
 void tst_WindowScale::init()
 {
     showWindow();
-    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
-    QCOMPARE(form->devicePixelRatioF(), scale);
+    QCOMPARE(form->devicePixelRatioF(), expectedScale().toDouble());
 }
 
 void tst_WindowScale::rankNameFitsTheList()
