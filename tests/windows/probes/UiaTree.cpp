@@ -1,8 +1,16 @@
-// Reads a program's window the way a Windows screen reader does, through the UI Automation
-// client interface: starts the program, waits for its window, and prints one line per element
-// below the window, "control type<TAB>name<TAB>value<TAB>minimum<TAB>maximum" in UTF-8, the
-// last three only where the element offers a range value. Where UI Automation stops answering,
-// it prints "STOP: " and the step that failed, and exits with 1.
+// Reads a program's window the way a Windows screen reader does, through UI Automation: starts
+// the program, waits for its window, and prints the window's "control type<TAB>name", then one
+// line per element below the window, "control type<TAB>name<TAB>value<TAB>minimum<TAB>maximum"
+// in UTF-8, the last three only where the element offers a range value.
+//
+// It reads through the IUIAutomation client interface, and where that does not answer (Wine 8
+// registers no CUIAutomation object), through the node functions of uiautomationcore.dll that
+// the client interface is built on. A way has answered once it has asked for the elements below
+// the window and got a reply; a line "# via IUIAutomation" or "# via node API" then comes before
+// the window's lines. A way that stops before it answers prints "STOP: " and the step with its
+// HRESULT, and the next way is tried; where none answers, or one stops after it has answered,
+// the probe exits with 1. A call into the program that does not return in time stops the probe
+// the same way, with HRESULT_FROM_WIN32(ERROR_TIMEOUT).
 //
 //   uia_tree.exe PROGRAM.exe WINDOW-TITLE
 
@@ -11,8 +19,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -29,31 +40,264 @@ std::string utf8(const wchar_t *text, int length = -1)
 
 HANDLE program = nullptr;
 
-[[noreturn]] void stop(const char *step, HRESULT result = S_OK)
+void report(const std::string &step, HRESULT result)
 {
-    std::printf("STOP: %s (0x%08lx)\n", step, static_cast<unsigned long>(result));
+    std::printf("STOP: %s (0x%08lx)\n", step.c_str(), static_cast<unsigned long>(result));
     std::fflush(stdout);
+}
+
+[[noreturn]] void stop(const std::string &step, HRESULT result = S_OK)
+{
+    report(step, result);
     if (program)
         TerminateProcess(program, 1);
     std::exit(1);
 }
 
-// A property as text: empty where the element does not support it.
-std::string propertyText(IUIAutomationElement *element, PROPERTYID property)
+// Times every call into the program: one that has not returned after the limit stops the probe
+// from the watching thread, as the calling one may never come back. Wine 8's uiautomationcore
+// deadlocks inside the read program when UiaNavigate hands over an element whose provider asks
+// for COM threading, as Qt's do: the program's main thread waits in SendMessage for Wine's
+// provider thread, which waits for the main thread to take its COM call for the runtime id.
+class TWatchdog
 {
-    VARIANT value;
-    VariantInit(&value);
-    std::string text;
-    if (SUCCEEDED(element->GetCurrentPropertyValue(property, &value))) {
-        if (value.vt == VT_BSTR && value.bstrVal)
-            text = utf8(value.bstrVal, static_cast<int>(SysStringLen(value.bstrVal)));
-        else if (value.vt == VT_I4)
-            text = std::to_string(value.lVal);
-        else if (value.vt == VT_R8)
-            text = std::to_string(static_cast<long long>(value.dblVal));
+public:
+    static constexpr ULONGLONG LimitSeconds = 20;
+
+    void start()
+    {
+        std::thread([this] {
+            for (;;) {
+                Sleep(250);
+                const ULONGLONG since = Since;
+                if (since != 0 && GetTickCount64() - since > LimitSeconds * 1000) {
+                    const std::lock_guard lock(Mutex);
+                    report(Step + " did not return in " + std::to_string(LimitSeconds) + " s",
+                           HRESULT_FROM_WIN32(ERROR_TIMEOUT));
+                    if (program)
+                        TerminateProcess(program, 1);
+                    TerminateProcess(GetCurrentProcess(), 1);
+                }
+            }
+        }).detach();
     }
+
+    template <typename Call> HRESULT operator()(const std::string &step, Call call)
+    {
+        {
+            const std::lock_guard lock(Mutex);
+            Step = step;
+        }
+        Since = GetTickCount64();
+        const HRESULT result = call();
+        Since = 0;
+        return result;
+    }
+
+private:
+    std::mutex Mutex;
+    std::string Step;
+    std::atomic<ULONGLONG> Since = 0;
+};
+
+TWatchdog watched;
+
+// A property's value as text: empty where the element does not support it (UI Automation then
+// gives the reserved "not supported" object, VT_UNKNOWN).
+std::string text(VARIANT &value)
+{
+    std::string text;
+    if (value.vt == VT_BSTR && value.bstrVal)
+        text = utf8(value.bstrVal, static_cast<int>(SysStringLen(value.bstrVal)));
+    else if (value.vt == VT_I4)
+        text = std::to_string(value.lVal);
+    else if (value.vt == VT_R8)
+        text = std::to_string(static_cast<long long>(value.dblVal));
     VariantClear(&value);
     return text;
+}
+
+template <typename Property> std::string windowLine(Property property)
+{
+    return property(UIA_ControlTypePropertyId) + "\t" + property(UIA_NamePropertyId);
+}
+
+template <typename Property> void printElement(Property property)
+{
+    std::printf("%s\t%s\t%s\t%s\t%s\n", property(UIA_ControlTypePropertyId).c_str(),
+                property(UIA_NamePropertyId).c_str(),
+                property(UIA_RangeValueValuePropertyId).c_str(),
+                property(UIA_RangeValueMinimumPropertyId).c_str(),
+                property(UIA_RangeValueMaximumPropertyId).c_str());
+}
+
+void printAnswered(const char *way, const std::string &window)
+{
+    std::printf("# via %s\n%s\n", way, window.c_str());
+}
+
+// Through IUIAutomation; false, having said where, when it stops before it answers.
+bool readThroughClient(HWND found)
+{
+    IUIAutomation *automation = nullptr;
+    HRESULT result = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_IUIAutomation, reinterpret_cast<void **>(&automation));
+    if (FAILED(result) || !automation) {
+        report("IUIAutomation: creating the CUIAutomation object", result);
+        return false;
+    }
+    const auto propertyOf = [](IUIAutomationElement *element) {
+        return [element](PROPERTYID property) {
+            VARIANT value;
+            VariantInit(&value);
+            watched("IUIAutomationElement::GetCurrentPropertyValue(" +
+                        std::to_string(property) + ")",
+                    [&] { return element->GetCurrentPropertyValue(property, &value); });
+            return text(value);
+        };
+    };
+    IUIAutomationElement *window = nullptr;
+    IUIAutomationCondition *every = nullptr;
+    IUIAutomationElementArray *elements = nullptr;
+    const char *step = "IUIAutomation::ElementFromHandle";
+    result = watched(step, [&] { return automation->ElementFromHandle(found, &window); });
+    if (SUCCEEDED(result) && window) {
+        step = "IUIAutomation::CreateTrueCondition";
+        result = automation->CreateTrueCondition(&every);
+    }
+    if (SUCCEEDED(result) && every) {
+        step = "IUIAutomationElement::FindAll(TreeScope_Descendants)";
+        result = watched(step, [&] {
+            return window->FindAll(TreeScope_Descendants, every, &elements);
+        });
+    }
+    if (FAILED(result) || !elements) {
+        report(std::string("IUIAutomation: ") + step, result);
+        for (IUnknown *object : {static_cast<IUnknown *>(every), static_cast<IUnknown *>(window),
+                                 static_cast<IUnknown *>(automation)})
+            if (object)
+                object->Release();
+        return false;
+    }
+
+    printAnswered("IUIAutomation", windowLine(propertyOf(window)));
+    int count = 0;
+    elements->get_Length(&count);
+    if (count == 0)
+        stop("IUIAutomation: IUIAutomationElement::FindAll found no element below the window");
+    for (int i = 0; i < count; ++i) {
+        IUIAutomationElement *element = nullptr;
+        if (FAILED(elements->GetElement(i, &element)) || !element)
+            continue;
+        printElement(propertyOf(element));
+        element->Release();
+    }
+    elements->Release();
+    every->Release();
+    window->Release();
+    automation->Release();
+    return true;
+}
+
+TUiaNodeApi uia;
+
+auto propertyOf(HUIANODE node)
+{
+    return [node](PROPERTYID property) {
+        VARIANT value;
+        VariantInit(&value);
+        watched("node API: UiaGetPropertyValue(" + std::to_string(property) + ")",
+                [&] { return uia.GetPropertyValue(node, property, &value); });
+        return text(value);
+    };
+}
+
+// The element in that direction from the node, in the raw view (every element), or null where
+// there is none; the result, when the call fails.
+HRESULT navigate(HUIANODE node, NavigateDirection direction, const std::string &step,
+                 HUIANODE *next)
+{
+    UiaCondition every = {ConditionType_True};
+    UiaCacheRequest onlyTheElement = {&every, TreeScope_Element, nullptr, 0, nullptr, 0,
+                                      AutomationElementMode_Full};
+    SAFEARRAY *found = nullptr;
+    BSTR structure = nullptr;
+    *next = nullptr;
+    HRESULT result = watched(step, [&] {
+        return uia.Navigate(node, direction, &every, &onlyTheElement, &found, &structure);
+    });
+    SysFreeString(structure);
+    if (FAILED(result) || !found)
+        return result;
+    // One row per element found, the element's node first in it.
+    LONG first[2] = {0, 0};
+    VARIANT element;
+    VariantInit(&element);
+    result = SafeArrayGetElement(found, first, &element);
+    if (SUCCEEDED(result))
+        result = uia.HUiaNodeFromVariant(&element, next);
+    VariantClear(&element);
+    SafeArrayDestroy(found);
+    return result;
+}
+
+std::string navigateStep(NavigateDirection direction, HUIANODE from)
+{
+    return std::string("node API: UiaNavigate(") +
+           (direction == NavigateDirection_FirstChild ? "NavigateDirection_FirstChild"
+                                                      : "NavigateDirection_NextSibling") +
+           ") from \"" + propertyOf(from)(UIA_NamePropertyId) + "\"";
+}
+
+HUIANODE navigateOrStop(HUIANODE node, NavigateDirection direction)
+{
+    const std::string step = navigateStep(direction, node);
+    HUIANODE next = nullptr;
+    const HRESULT result = navigate(node, direction, step, &next);
+    if (FAILED(result))
+        stop(step, result);
+    return next;
+}
+
+void printFrom(HUIANODE first)
+{
+    for (HUIANODE child = first; child;) {
+        printElement(propertyOf(child));
+        printFrom(navigateOrStop(child, NavigateDirection_FirstChild));
+        const HUIANODE next = navigateOrStop(child, NavigateDirection_NextSibling);
+        uia.NodeRelease(child);
+        child = next;
+    }
+}
+
+// Through the node functions; false, having said where, when it stops before it answers.
+bool readThroughNodes(HWND found)
+{
+    if (const char *missing = uia.load()) {
+        report(std::string("node API: looking up ") + missing, HRESULT_FROM_WIN32(GetLastError()));
+        return false;
+    }
+    HUIANODE window = nullptr;
+    HRESULT result = watched("node API: UiaNodeFromHandle",
+                             [&] { return uia.NodeFromHandle(found, &window); });
+    if (FAILED(result) || !window) {
+        report("node API: UiaNodeFromHandle", result);
+        return false;
+    }
+    const std::string step = navigateStep(NavigateDirection_FirstChild, window);
+    HUIANODE first = nullptr;
+    result = navigate(window, NavigateDirection_FirstChild, step, &first);
+    if (FAILED(result)) {
+        report(step, result);
+        return false;
+    }
+
+    printAnswered("node API", windowLine(propertyOf(window)));
+    if (!first)
+        stop("node API: UiaNavigate found no element below the window");
+    printFrom(first);
+    uia.NodeRelease(window);
+    return true;
 }
 
 } // namespace
@@ -69,55 +313,20 @@ int wmain(int argc, wchar_t *argv[])
         stop("starting the program", HRESULT_FROM_WIN32(GetLastError()));
     if (!started.window)
         stop("finding the program's window");
-    const HWND found = started.window;
 
-    HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(result))
         stop("CoInitializeEx", result);
-    IUIAutomation *automation = nullptr;
-    result = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IUIAutomation, reinterpret_cast<void **>(&automation));
-    if (FAILED(result) || !automation)
-        stop("creating the CUIAutomation object", result);
-    IUIAutomationElement *window = nullptr;
-    result = automation->ElementFromHandle(found, &window);
-    if (FAILED(result) || !window)
-        stop("IUIAutomation::ElementFromHandle", result);
-    std::printf("%ld\t%s\n", std::stol("0" + propertyText(window, UIA_ControlTypePropertyId)),
-                propertyText(window, UIA_NamePropertyId).c_str());
-
-    IUIAutomationCondition *every = nullptr;
-    result = automation->CreateTrueCondition(&every);
-    if (FAILED(result) || !every)
-        stop("IUIAutomation::CreateTrueCondition", result);
-    IUIAutomationElementArray *elements = nullptr;
-    result = window->FindAll(TreeScopeDescendants, every, &elements);
-    if (FAILED(result) || !elements)
-        stop("IUIAutomationElement::FindAll", result);
-    int count = 0;
-    elements->get_Length(&count);
-    if (count == 0)
-        stop("IUIAutomationElement::FindAll found no element below the window");
-    for (int i = 0; i < count; ++i) {
-        IUIAutomationElement *element = nullptr;
-        if (FAILED(elements->GetElement(i, &element)) || !element)
-            continue;
-        std::printf("%s\t%s\t%s\t%s\t%s\n",
-                    propertyText(element, UIA_ControlTypePropertyId).c_str(),
-                    propertyText(element, UIA_NamePropertyId).c_str(),
-                    propertyText(element, UIA_RangeValueValuePropertyId).c_str(),
-                    propertyText(element, UIA_RangeValueMinimumPropertyId).c_str(),
-                    propertyText(element, UIA_RangeValueMaximumPropertyId).c_str());
-        element->Release();
-    }
+    watched.start();
+    const bool answered = readThroughClient(started.window) || readThroughNodes(started.window);
     std::fflush(stdout);
-    elements->Release();
-    every->Release();
-    window->Release();
-    automation->Release();
+    if (!answered) {
+        TerminateProcess(program, 1);
+        return 1;
+    }
     CoUninitialize();
 
-    PostMessageW(found, WM_CLOSE, 0, 0);
+    PostMessageW(started.window, WM_CLOSE, 0, 0);
     WaitForSingleObject(program, 30000);
     DWORD exitCode = 1;
     GetExitCodeProcess(program, &exitCode);
