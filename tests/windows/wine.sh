@@ -63,9 +63,11 @@ start)
     export DISPLAY=:$(cat "$state/display")
     # The first start creates the prefix; it reports on stderr what it sets up, no failure.
     "$wine" wineboot --init 2>/dev/null
-    # Wine draws the windows' frames itself, as Windows does, rather than leave them to a window
-    # manager (none runs): the title bar and its close button are there to look at and click.
+    # No window manager runs: Wine draws the windows' frames itself, as Windows does, so the
+    # title bar and its close button are there to look at and click, and manages the windows
+    # itself, rather than wait two seconds for a window manager at every window it hides.
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
     "$server" -w
     test -d "$WINEPREFIX/drive_c/windows" || { echo "FAIL: no Windows folder in $WINEPREFIX"; exit 1; }
     # Debian's Wine does not load its own fonts from its data folder: Tahoma (its stand-in for
