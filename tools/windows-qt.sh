@@ -87,7 +87,7 @@ if [ ! -d "$work/source" ]; then
 fi
 
 hostcmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake' | head -n1)")")
-echo "Building Qt $upstream for Windows into $prefix (about an hour on two cores)" >&2
+echo "Building Qt $upstream for Windows into $prefix (about 40 minutes on two cores)" >&2
 start=$(date +%s)
 cmake -G Ninja -S "$work/source" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
