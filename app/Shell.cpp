@@ -7,6 +7,7 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,13 +28,19 @@ void loadToolkitTranslation()
         return;
     auto *translator = new QTranslator(qApp);
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                         ToolkitTranslationsPath()))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
 }
 
 } // namespace
+
+QString ToolkitTranslationsPath()
+{
+    const QString inside = QStringLiteral(":/translations");
+    return QDir(inside).exists() ? inside : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
 
 void ConfigureApplication()
 {

@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -31,7 +30,7 @@ void tst_WindowLocale::initTestCase()
 {
     QVERIFY2(QLocale::system().name().startsWith(QLatin1StringView("ru")),
              qPrintable("runs under LANG=ru_RU.UTF-8, not " + QLocale::system().name()));
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString translations = ToolkitTranslationsPath();
     QVERIFY2(QFile::exists(translations + QStringLiteral("/qtbase_ru.qm")),
              qPrintable("Qt's Russian translation (qt6-translations-l10n) is not installed in " +
                         translations));
