@@ -135,9 +135,10 @@ void showNextRankHint(QLineEdit *newRank, const rating::TRatingInput &input,
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
+    // A single, fixed border: on Windows the thin one, which offers no edge to drag.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Торговый рейтинг"));

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs Pondrel.exe under Wine in the Wine session (wine.sh) and checks what a Windows user gets:
-# the window's title and client area as Windows reports them, a sale typed with real X input
-# giving the same five texts as the native program, each read by copying it from its field
-# (Wine shares the clipboard with X), and that the title bar's close button, Alt+F4 and the
-# exit button each end the program with code 0.
+# the window's title, client area and fixed border as Windows reports them, a sale typed with
+# real X input giving the same five texts as the native program, each read by copying it from
+# its field (Wine shares the clipboard with X), and that the title bar's close button, Alt+F4
+# and the exit button each end the program with code 0.
 #
 #   wine_session.sh WINE_SH PONDREL_EXE WINDOW_INFO_EXE PONDREL_CALC
 set -euo pipefail
@@ -54,7 +54,10 @@ start
 echo "$info"
 grep -qx 'client 458x146' <<<"$info" || fail "client area: $info"
 grep -qx "title $title" <<<"$info" || fail "title: $info"
-echo "ok: title and client area"
+# A single, fixed border: no edge to drag, no maximize button.
+grep -qx 'resizable no' <<<"$info" || fail "the border can be dragged: $info"
+grep -qx 'maximizable no' <<<"$info" || fail "the window can be maximized: $info"
+echo "ok: title, client area and a fixed border"
 
 # Advanced Privateer at 50 %, 14 GIRE to the Teladi: the lists are stepped with Down, the spin
 # fields typed over (Tab selects their text).
