@@ -33,42 +33,43 @@ void TJsonWriter::BeforeValue()
     NewLine();
 }
 
-TJsonWriter &TJsonWriter::BeginObject()
+TJsonWriter &TJsonWriter::Open(char bracket)
 {
     BeforeValue();
-    Out += '{';
+    Out += bracket;
     Empty[Depth++] = true;
     return *this;
+}
+
+TJsonWriter &TJsonWriter::Close(char bracket)
+{
+    const bool empty = Empty[--Depth];
+    if (!empty)
+        NewLine();
+    Out += bracket;
+    if (Depth == 0 && !Compact)
+        Out += '\n';
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::BeginObject()
+{
+    return Open('{');
 }
 
 TJsonWriter &TJsonWriter::EndObject()
 {
-    const bool empty = Empty[--Depth];
-    if (!empty)
-        NewLine();
-    Out += '}';
-    if (Depth == 0 && !Compact)
-        Out += '\n';
-    return *this;
+    return Close('}');
 }
 
 TJsonWriter &TJsonWriter::BeginArray()
 {
-    BeforeValue();
-    Out += '[';
-    Empty[Depth++] = true;
-    return *this;
+    return Open('[');
 }
 
 TJsonWriter &TJsonWriter::EndArray()
 {
-    const bool empty = Empty[--Depth];
-    if (!empty)
-        NewLine();
-    Out += ']';
-    if (Depth == 0 && !Compact)
-        Out += '\n';
-    return *this;
+    return Close(']');
 }
 
 TJsonWriter &TJsonWriter::Key(std::string_view name)

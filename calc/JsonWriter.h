@@ -35,6 +35,9 @@ public:
     TJsonWriter &Named(std::int32_t index, std::string_view name);
 
 private:
+    // An object or an array, by its bracket.
+    TJsonWriter &Open(char bracket);
+    TJsonWriter &Close(char bracket);
     void BeforeValue();
     void NewLine();
 
