@@ -1,5 +1,5 @@
-#include "Main.h"
-#include "Shell.h"
+#include "CalculatorWindow.h"
+#include "DesktopIdentity.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ConfigureApplication();
-    TForm1 Form1;
+    CalculatorWindow Form1;
     Form1.show();
     return app.exec();
 }

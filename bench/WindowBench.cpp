@@ -5,9 +5,9 @@
 // Every case alternates between two inputs whose results differ, so each key really rewrites
 // what the user sees: a rewarded ware, a count that moves the rating.
 
-#include "Main.h"
+#include "CalculatorWindow.h"
+#include "DesktopIdentity.h"
 #include "NextRankHint.h"
-#include "Shell.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 namespace
 {
 
-TForm1 *form = nullptr;
+CalculatorWindow *form = nullptr;
 
 template <typename Widget = QLineEdit> Widget *control(const char *name)
 {
@@ -166,7 +166,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ConfigureApplication();
-    TForm1 window;
+    CalculatorWindow window;
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         return 1;

@@ -37,7 +37,7 @@ if [ "$mode" = test ]; then
     # is made from its --help by help2man. The desktop session tests run the real program on an
     # X server, reading a field back through the clipboard with xclip, one of them read through
     # the accessibility bus with pyatspi; the resource script is compiled with the Windows
-    # resource compiler; the shell checks are Python scripts. pondrel-calc.exe is cross-built
+    # resource compiler; the desktop-file checks are Python scripts. pondrel-calc.exe is cross-built
     # with MinGW-w64 and run under Wine; the desktop entry and the AppStream metainfo are
     # checked by their validators. The model is tested again for 64-bit ARM and 32-bit x86
     # under qemu, with GoogleTest built from its sources. The window's tests run again on

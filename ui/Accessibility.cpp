@@ -1,20 +1,23 @@
 #include "Accessibility.h"
 
-#include "SpinEdit.h"
-#include "SpinEditAccessible.h"
+#include "CalculatorWindow.h"
+#include "SpinField.h"
+#include "SpinFieldAccessible.h"
 
 #include <QAccessibleWidget>
 
 namespace
 {
 
-QAccessibleInterface *calculatorInterface(const QString &className, QObject *object)
+// Qt asks once for each class the object is, most derived first; the object's type decides,
+// so the roles follow the classes whatever they are called.
+QAccessibleInterface *calculatorInterface(const QString &, QObject *object)
 {
-    if (className == QLatin1StringView("TSpinEdit"))
-        return new TSpinEditAccessible(static_cast<TSpinEdit *>(object));
+    if (auto *field = qobject_cast<SpinField *>(object))
+        return new SpinFieldAccessible(field);
     // A top-level QWidget is otherwise a plain client area, which AT-SPI calls a filler.
-    if (className == QLatin1StringView("TForm1"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (auto *window = qobject_cast<CalculatorWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 

@@ -60,10 +60,10 @@ bool copiesExactly(const QPainter &painter)
 
 } // namespace
 
-TCalculatorStyle::TCalculatorStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+CalculatorStyle::CalculatorStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 
-TCalculatorStyle::TFittedText TCalculatorStyle::FitText(const QFont &font, const QString &text,
-                                                        qreal width)
+CalculatorStyle::FittedText CalculatorStyle::FitText(const QFont &font, const QString &text,
+                                                     qreal width)
 {
     if (inkWidth(font, text) <= width)
         return {font, text};
@@ -77,16 +77,16 @@ TCalculatorStyle::TFittedText TCalculatorStyle::FitText(const QFont &font, const
     return {face, QFontMetricsF(face).elidedText(text, Qt::ElideRight, width)};
 }
 
-int TCalculatorStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                                QStyleHintReturn *returnData) const
+int CalculatorStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                               QStyleHintReturn *returnData) const
 {
     if (hint == SH_ComboBox_Popup)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QRect TCalculatorStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                                       SubControl subControl, const QWidget *widget) const
+QRect CalculatorStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                      SubControl subControl, const QWidget *widget) const
 {
     const auto *list = qstyleoption_cast<const QStyleOptionComboBox *>(option);
     if (control == CC_ComboBox && list && !list->editable &&
@@ -119,8 +119,8 @@ QRect TCalculatorStyle::subControlRect(ComplexControl control, const QStyleOptio
     return QProxyStyle::subControlRect(control, option, subControl, widget);
 }
 
-void TCalculatorStyle::drawControl(ControlElement element, const QStyleOption *option,
-                                   QPainter *painter, const QWidget *widget) const
+void CalculatorStyle::drawControl(ControlElement element, const QStyleOption *option,
+                                  QPainter *painter, const QWidget *widget) const
 {
     const auto *list = qstyleoption_cast<const QStyleOptionComboBox *>(option);
     if (element != CE_ComboBoxLabel || !list || list->editable || !list->currentIcon.isNull()) {
@@ -128,7 +128,7 @@ void TCalculatorStyle::drawControl(ControlElement element, const QStyleOption *o
         return;
     }
     const QRect field = subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget);
-    const TFittedText fitted = FitText(painter->font(), list->currentText, field.width());
+    const FittedText fitted = FitText(painter->font(), list->currentText, field.width());
     painter->save();
     painter->setClipRect(field);
     painter->setFont(fitted.font);
@@ -137,8 +137,8 @@ void TCalculatorStyle::drawControl(ControlElement element, const QStyleOption *o
     painter->restore();
 }
 
-void TCalculatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-                                     QPainter *painter, const QWidget *widget) const
+void CalculatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                    QPainter *painter, const QWidget *widget) const
 {
     // Fusion fills and strokes a text field's rounded frame with antialiasing, which is most of
     // what repainting a changed result costs. Each look (size, state, colours, pixel ratio) is

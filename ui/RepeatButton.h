@@ -11,11 +11,11 @@
 // first repeat never comes before the delay and after it the pace holds. (QAbstractButton's
 // own repeat starts the delay again whenever the button shows pressed anew.) Released over the
 // button it clicks once more, as any button does.
-class TRepeatButton : public QToolButton
+class RepeatButton : public QToolButton
 {
 public:
-    TRepeatButton(std::chrono::milliseconds delay, std::chrono::milliseconds interval,
-                  QWidget *parent);
+    RepeatButton(std::chrono::milliseconds delay, std::chrono::milliseconds interval,
+                 QWidget *parent);
 
     void setRepeatTiming(std::chrono::milliseconds delay, std::chrono::milliseconds interval);
 

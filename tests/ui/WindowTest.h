@@ -4,9 +4,9 @@
 // the program does, a guarded lookup of controls by their object name, the window with its
 // inputs as every test meets it, and the ways a user sets an input.
 
-#include "Main.h"
+#include "CalculatorWindow.h"
+#include "DesktopIdentity.h"
 #include "Rating.h"
-#include "Shell.h"
 #include "SpinValue.h"
 
 #include <QApplication>
@@ -68,7 +68,7 @@ inline QString fromModel(std::string_view text)
 class TWindowTest : public QObject
 {
 protected:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<CalculatorWindow> form;
     QComboBox *cbRank = nullptr;
     QLineEdit *seRank = nullptr;
     QComboBox *cbGoods = nullptr;
@@ -78,7 +78,7 @@ protected:
 
     void showWindow()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<CalculatorWindow>();
         form->show();
         QVERIFY(activate(*form));
         POND_FIND(QComboBox, rank, *form, "cbRank");

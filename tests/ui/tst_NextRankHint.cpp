@@ -1,10 +1,9 @@
 // The new-rank field's hint, asked for as a user does (a tooltip) and as a screen reader does
-// (the accessible description), held against the planner; and the count it names is the very
+// (the accessible description), against hints worked by hand; and the count it names is the very
 // count at which the field changes.
 
-#include "Main.h"
+#include "CalculatorWindow.h"
 #include "Planner.h"
-#include "SpinValue.h"
 #include "WindowTest.h"
 
 #include <QAccessible>
@@ -73,6 +72,9 @@ void tst_NextRankHint::startUpSaleEarnsNothing()
     QCOMPARE(spokenText(), QStringLiteral("Эта продажа не даёт рейтинга"));
 }
 
+// Each hint worked by hand from the rank and ware tables: one unit of 5MW Shield earns 600
+// points, of GIRE 6736 / (1516 / 15) = 66.649... and of GHEPT 5278.047...; a rank shows from
+// half a percent of the rank below its start, since the percent rounds up to 100 and carries.
 void tst_NextRankHint::hint_data()
 {
     QTest::addColumn<int>("rank");
@@ -80,18 +82,47 @@ void tst_NextRankHint::hint_data()
     QTest::addColumn<int>("ware");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("race");
+    QTest::addColumn<QString>("hint");
 
-    QTest::newRow("one 5MW Shield to Argon") << 0 << "0" << 1 << "1" << 0;
-    QTest::newRow("five GIRE to Teladi from Privateer") << 10 << "0" << 6 << "5" << 4;
-    QTest::newRow("a sale that lands on a carry") << 10 << "0" << 1 << "1" << 0;
-    QTest::newRow("Boron does not reward 5MW Shields") << 3 << "50" << 1 << "10" << 1;
-    QTest::newRow("the top rank: next is the top display") << 29 << "0" << 12 << "1" << 0;
-    QTest::newRow("capped") << 29 << "99" << 12 << "5" << 0;
-    QTest::newRow("past one sale: full sales and the rest") << 28 << "0" << 6 << "1" << 4;
-    QTest::newRow("count typed above the maximum") << 28 << "0" << 6 << "20000" << 4;
-    QTest::newRow("negative count typed") << 10 << "0" << 1 << "-5" << 0;
-    QTest::newRow("emptied count stands for 1") << 10 << "0" << 6 << "" << 4;
-    QTest::newRow("emptied progress stands for 0") << 11 << "" << 12 << "2" << 2;
+    // 600 shows Advanced Privateer; Professional Privateer shows from 798, so 1200 for 2 units.
+    QTest::newRow("one 5MW Shield to Argon")
+        << 0 << "0" << 1 << "1" << 0 << QStringLiteral("До «Professional Privateer»: ещё 1 шт.");
+    // From 200: 8 units reach 733.19, 9 reach 799.84, past the 798 that shows the next rank.
+    QTest::newRow("five GIRE to Teladi from Privateer")
+        << 10 << "0" << 6 << "5" << 4 << QStringLiteral("До «Professional Privateer»: ещё 4 шт.");
+    // 200 + 600 lands on 800, shown as Professional Privateer at 0 %: the next is Industrialist
+    // (from 1198), which 2 units (1400) pass.
+    QTest::newRow("a sale that lands on a carry")
+        << 10 << "0" << 1 << "1" << 0 << QStringLiteral("До «Industrialist»: ещё 1 шт.");
+    QTest::newRow("Boron does not reward 5MW Shields")
+        << 3 << "50" << 1 << "10" << 1 << QStringLiteral("Эта продажа не даёт рейтинга");
+    // The cap is 9975000: from 5000000, 942 units reach 9971858.6 and 943 reach 9977136.6.
+    QTest::newRow("the top rank: next is the top display")
+        << 29 << "0" << 12 << "1" << 0 << QStringLiteral("До «SUPRAVEL»: ещё 942 шт.");
+    QTest::newRow("capped") << 29 << "99" << 12 << "5" << 0
+                            << QStringLiteral("Достигнута вершина рейтинга");
+    // Pan-Galactic Tycoon shows from 4985000: 2985000 points past 2000000 take 44787 units
+    // (44786 give 99.498 % of Shipping Tycoon, 44787 give 99.5004 %).
+    QTest::newRow("past one sale: full sales and the rest")
+        << 28 << "0" << 6 << "1" << 4
+        << QStringLiteral(
+               "До «Pan-Galactic Tycoon»: ещё 44786 шт. (всего 44787 = 2 × 15000 + 14787)");
+    QTest::newRow("count typed above the maximum")
+        << 28 << "0" << 6 << "20000" << 4
+        << QStringLiteral(
+               "До «Pan-Galactic Tycoon»: ещё 24787 шт. (всего 44787 = 2 × 15000 + 14787)");
+    // -3000 points show Salesman, but the target stays above the starting Privateer: one unit
+    // (800) reaches Advanced Privateer, six more than the -5 typed.
+    QTest::newRow("negative count typed")
+        << 10 << "0" << 1 << "-5" << 0 << QStringLiteral("До «Advanced Privateer»: ещё 6 шт.");
+    // One unit: 266.65, Privateer at 33 %; Advanced Privateer shows from 399, which 3 units
+    // (399.95) pass and 2 (333.30) do not.
+    QTest::newRow("emptied count stands for 1")
+        << 10 << "0" << 6 << "" << 4 << QStringLiteral("До «Advanced Privateer»: ещё 2 шт.");
+    // From 400, 2 units reach 10956.09, Entrepreneur at 99 %; Advanced Entrepreneur shows from
+    // 10975, which the third unit passes (16234.14).
+    QTest::newRow("emptied progress stands for 0")
+        << 11 << "" << 12 << "2" << 2 << QStringLiteral("До «Advanced Entrepreneur»: ещё 1 шт.");
 }
 
 void tst_NextRankHint::hint()
@@ -101,37 +132,19 @@ void tst_NextRankHint::hint()
     QFETCH(int, ware);
     QFETCH(QString, count);
     QFETCH(int, race);
+    QFETCH(QString, hint);
 
+    // The count is typed last and the field is not left, so a count out of its range is still
+    // the one the hint counts from.
     pick(cbRank, rank);
-    retype(seRank, proc);
     pick(cbGoods, ware);
-    retype(seGoods, count);
     pick(cbRace, race);
+    retype(seRank, proc);
+    retype(seGoods, count);
+    QCOMPARE(seGoods->text(), count);
 
-    const rating::TRatingInput in = modelInput();
-    const rating::TRatingResult result = rating::ComputeRating(in);
-    QString expected;
-    if (result.Mode == rating::TResultMode::rmCapped) {
-        expected = QStringLiteral("Достигнута вершина рейтинга");
-    } else if (rating::RaceBuys[race][ware] == 0) {
-        expected = QStringLiteral("Эта продажа не даёт рейтинга");
-    } else {
-        const std::int32_t target = rating::NextTarget(in, result);
-        const rating::TUnitsPlan plan = rating::UnitsToReach(in, target);
-        QCOMPARE(plan.Outcome, rating::TPlanOutcome::poReachable);
-        expected = QStringLiteral("До «%1»: ещё %2 шт.")
-                       .arg(fromModel(rating::TargetName(target)))
-                       .arg(qint64(plan.Units) - in.WareCount);
-        if (plan.Units > rating::CountField.Maximum) {
-            const rating::TSaleSplit split = rating::SplitIntoSales(plan.Units);
-            expected += QStringLiteral(" (всего %1 = %2 × 15000 + %3)")
-                            .arg(plan.Units)
-                            .arg(split.FullSales)
-                            .arg(split.Rest);
-        }
-    }
-    QCOMPARE(hoverText(), expected);
-    QCOMPARE(spokenText(), expected);
+    QCOMPARE(hoverText(), hint);
+    QCOMPARE(spokenText(), hint);
 }
 
 void tst_NextRankHint::namedCountChangesTheRankField_data()

@@ -2,7 +2,7 @@
 // interfaces: the window is a window, every field has a name of its own, and the spin fields
 // are spin boxes whose actions step them exactly as the Up and Down keys do.
 
-#include "Main.h"
+#include "CalculatorWindow.h"
 #include "Rating.h"
 #include "WindowTest.h"
 

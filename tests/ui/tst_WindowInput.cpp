@@ -2,9 +2,9 @@
 // fields follow their typing, stepping, leaving and entering rules. Driven by key and mouse
 // events only.
 
-#include "Main.h"
+#include "CalculatorWindow.h"
 #include "Rating.h"
-#include "SpinEdit.h"
+#include "SpinField.h"
 #include "SpinValue.h"
 #include "WindowTest.h"
 
@@ -307,7 +307,7 @@ void tst_WindowInput::comingBackKeepsThePressSchedule()
     QFETCH(int, interval);
     QFETCH(int, repeatsBeforeLeaving);
 
-    auto *field = qobject_cast<TSpinEdit *>(seGoods);
+    auto *field = qobject_cast<SpinField *>(seGoods);
     QVERIFY(field);
     field->setRepeatTiming(std::chrono::milliseconds(delay), std::chrono::milliseconds(interval));
     QToolButton *up = button(seGoods, "upButton");

@@ -1,7 +1,7 @@
 // What the user sees of the window before touching it: controls, geometry, texts, lists,
 // focus order, the read-only results, and the ways to leave.
 
-#include "Main.h"
+#include "CalculatorWindow.h"
 #include "RatingTables.h"
 #include "WindowTest.h"
 
@@ -19,6 +19,33 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+
+namespace
+{
+
+// The order in which the exit button is let go and the window is asked to close.
+class CloseOrder : public QObject
+{
+public:
+    CloseOrder(QWidget &window, QAbstractButton &exitButton)
+    {
+        window.installEventFilter(this);
+        connect(&exitButton, &QAbstractButton::released, this,
+                [this] { events << QStringLiteral("released"); });
+    }
+
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            events << QStringLiteral("close");
+        return false;
+    }
+};
+
+} // namespace
 
 class tst_WindowLayout : public TWindowTest
 {
@@ -83,7 +110,7 @@ void tst_WindowLayout::controlGeometry()
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     auto *control = w.findChild<QWidget *>(name);
     QVERIFY2(control, qPrintable(name + " must exist"));
     QCOMPARE(control->parentWidget()->objectName(), parentName);
@@ -127,7 +154,7 @@ void tst_WindowLayout::labels()
     QFETCH(QString, caption);
     QFETCH(QString, buddy);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     auto *label = w.findChild<QLabel *>(name);
     QVERIFY2(label, qPrintable(name + " must exist"));
     QCOMPARE(label->parentWidget()->objectName(), parentName);
@@ -152,7 +179,7 @@ void tst_WindowLayout::labels()
 
 void tst_WindowLayout::windowSettings()
 {
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Торговый рейтинг"));
     QVERIFY(w.isWindow());
@@ -202,7 +229,7 @@ void tst_WindowLayout::listItems()
     QFETCH(QString, name);
     QFETCH(QStringList, items);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     auto *list = w.findChild<QComboBox *>(name);
     QVERIFY2(list, qPrintable(name + " must exist"));
     QVERIFY2(!list->isEditable(), "the lists only offer their items");
@@ -216,7 +243,7 @@ void tst_WindowLayout::listItems()
 
 void tst_WindowLayout::initialTexts()
 {
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     const QList<QPair<const char *, const char *>> expected = {
         {"seRank", "0"},           {"seGoods", "1"},   {"edOldRating", "0"}, {"edDelta", "0"},
         {"edNewRank", "Salesman"}, {"edNewProc", "0"}, {"edNewRating", "0"},
@@ -245,7 +272,7 @@ void tst_WindowLayout::spinFieldShape()
     QFETCH(QString, name);
     QFETCH(int, maxLength);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     auto *field = w.findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
     QCOMPARE(field->maxLength(), maxLength);
@@ -265,7 +292,7 @@ void tst_WindowLayout::spinFieldShape()
 
 void tst_WindowLayout::focusOrder()
 {
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cbRank"));
 
     const QStringList forward = {"seRank", "cbGoods", "seGoods", "cbRace", "BitBtn1", "cbRank"};
@@ -292,7 +319,7 @@ void tst_WindowLayout::resultFieldsAreReadOnlyButCopyable()
 {
     QFETCH(QString, name);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     auto *field = w.findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
     QVERIFY(field->isReadOnly());
@@ -305,10 +332,18 @@ void tst_WindowLayout::resultFieldsAreReadOnlyButCopyable()
     QTest::keyClicks(field, "75");
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field->text(), before);
 
     POND_SKIP_WITHOUT_CLIPBOARD();
+    // A paste is refused only if there was something else to paste.
+    const QString offered = QStringLiteral("12345");
+    QGuiApplication::clipboard()->setText(offered);
+    QCOMPARE(QGuiApplication::clipboard()->text(), offered);
+    QVERIFY(before != offered);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(field->text(), before);
+
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
@@ -331,7 +366,7 @@ void tst_WindowLayout::listPopupRows()
     QFETCH(int, rows);
     QFETCH(bool, scrolls);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     auto *list = w.findChild<QComboBox *>(name);
     QVERIFY2(list, qPrintable(name + " must exist"));
     list->showPopup();
@@ -366,9 +401,10 @@ void tst_WindowLayout::leaving()
     QFETCH(QString, how);
     QFETCH(bool, closes);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     POND_FIND(QPushButton, exitButton, w, "BitBtn1");
     POND_FIND(QComboBox, rank, w, "cbRank");
+    const CloseOrder order(w, *exitButton);
 
     if (how == "click") {
         QTest::mouseClick(exitButton, Qt::LeftButton);
@@ -384,12 +420,15 @@ void tst_WindowLayout::leaving()
         QTest::keyClick(rank, Qt::Key_Enter);
     }
 
-    if (closes) {
-        QTRY_VERIFY(!w.isVisible());
-    } else {
-        QTest::qWait(50);
-        QVERIFY(w.isVisible());
+    if (!closes) {
+        // A key can close the window some time after it is handled: an accelerator holds the
+        // button down for 100 ms before it clicks. So the button is then clicked in that same
+        // delayed way, and the first close must be the one that click brings: whatever the key
+        // set off would have come due before it.
+        exitButton->animateClick();
     }
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(order.events, QStringList({QStringLiteral("released"), QStringLiteral("close")}));
 }
 
 void tst_WindowLayout::acceleratorIgnoresLetterCase_data()
@@ -409,7 +448,7 @@ void tst_WindowLayout::acceleratorIgnoresLetterCase()
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     POND_FIND(QComboBox, rank, w, "cbRank");
     QTest::sendKeyEvent(QTest::Click, rank, Qt::Key(0x042B), text, modifiers);
     QTRY_VERIFY(!w.isVisible());
@@ -417,7 +456,7 @@ void tst_WindowLayout::acceleratorIgnoresLetterCase()
 
 void tst_WindowLayout::applicationIdentity()
 {
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Pondrel v1.02"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.0"));
     const QIcon icon = QApplication::windowIcon();
@@ -449,7 +488,7 @@ void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem()
     QFETCH(QString, name);
     QFETCH(bool, focused);
 
-    TForm1 &w = *form;
+    CalculatorWindow &w = *form;
     auto *field = w.findChild<QLineEdit *>(name);
     QVERIFY2(field, qPrintable(name + " must exist"));
     if (focused) {
@@ -470,15 +509,14 @@ void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem()
         for (int x = 0; x < drawn.width(); ++x) {
             const QRgb was = copied.pixel(x, y);
             const QRgb is = drawn.pixel(x, y);
-            const int off = std::max({std::abs(qRed(was) - qRed(is)),
-                                      std::abs(qGreen(was) - qGreen(is)),
-                                      std::abs(qBlue(was) - qBlue(is)),
-                                      std::abs(qAlpha(was) - qAlpha(is))});
+            const int off =
+                std::max({std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)),
+                          std::abs(qBlue(was) - qBlue(is)), std::abs(qAlpha(was) - qAlpha(is))});
             QVERIFY2(off <= 1, qPrintable(QStringLiteral("pixel %1,%2: copied #%3, drawn #%4")
-                                               .arg(x)
-                                               .arg(y)
-                                               .arg(was, 8, 16, QLatin1Char('0'))
-                                               .arg(is, 8, 16, QLatin1Char('0'))));
+                                              .arg(x)
+                                              .arg(y)
+                                              .arg(was, 8, 16, QLatin1Char('0'))
+                                              .arg(is, 8, 16, QLatin1Char('0'))));
         }
     }
 }

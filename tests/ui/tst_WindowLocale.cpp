@@ -1,7 +1,7 @@
 // Qt's own texts follow the desktop's language: ctest runs this with LANG=ru_RU.UTF-8, and the
 // context menu of a text field then reads in Russian, next to the window's Russian captions.
 
-#include "Main.h"
+#include "CalculatorWindow.h"
 #include "WindowTest.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 // the scale, as Windows' display scaling does, and POND_EXPECTED_SCALE names it.
 
 #include "CalculatorStyle.h"
-#include "Main.h"
+#include "CalculatorWindow.h"
 #include "RatingTables.h"
 #include "WindowTest.h"
 
@@ -87,8 +87,8 @@ void tst_WindowScale::rankNameFitsTheList()
                                                          QStyle::SC_ComboBoxArrow, cbRank);
     QVERIFY2(room.right() < button.left(), "the text runs under the drop button");
 
-    const TCalculatorStyle::TFittedText shown =
-        TCalculatorStyle::FitText(cbRank->font(), name, room.width());
+    const CalculatorStyle::FittedText shown =
+        CalculatorStyle::FitText(cbRank->font(), name, room.width());
     QCOMPARE(shown.text, name); // in full, not elided
     // The face asked for is the face drawn: no fallback with other metrics stands in.
     QCOMPARE(QFontInfo(shown.font).family(), shown.font.families().first());
@@ -174,7 +174,7 @@ void tst_WindowScale::nameCutShortIsWholeInTheTooltip()
     const QRect room = cbRank->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                        QStyle::SC_ComboBoxEditField, cbRank);
     const QString shown =
-        TCalculatorStyle::FitText(cbRank->font(), cbRank->currentText(), room.width()).text;
+        CalculatorStyle::FitText(cbRank->font(), cbRank->currentText(), room.width()).text;
     QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
     QCOMPARE(cbRank->toolTip(), QStringLiteral("Professional Entrepreneur"));
 

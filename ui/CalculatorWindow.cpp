@@ -1,12 +1,13 @@
-#include "Main.h"
+#include "CalculatorWindow.h"
 
+#include "BevelPanel.h"
 #include "CalculatorStyle.h"
+#include "ControlNames.h"
 #include "DesignedFont.h"
 #include "NextRankHint.h"
-#include "Panel.h"
 #include "PngResource.h"
 #include "Rating.h"
-#include "SpinEdit.h"
+#include "SpinField.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -61,9 +62,9 @@ template <typename Widget> Widget *placed(Widget *widget, const char *name, cons
     return widget;
 }
 
-TPanel *makePanel(QWidget *parent, const char *name, const QRect &geometry)
+BevelPanel *makePanel(QWidget *parent, const char *name, const QRect &geometry)
 {
-    return placed(new TPanel(parent), name, geometry);
+    return placed(new BevelPanel(parent), name, geometry);
 }
 
 template <typename Names>
@@ -77,10 +78,10 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, co
     return list;
 }
 
-TSpinEdit *makeSpin(QWidget *parent, const char *name, const QRect &geometry,
+SpinField *makeSpin(QWidget *parent, const char *name, const QRect &geometry,
                     const rating::TFieldRange &range, int maxLength)
 {
-    return placed(new TSpinEdit(range.Minimum, range.Maximum, maxLength, parent), name, geometry);
+    return placed(new SpinField(range.Minimum, range.Maximum, maxLength, parent), name, geometry);
 }
 
 // A result longer than its field shows its beginning, as a field set from outside should;
@@ -124,23 +125,24 @@ QLabel *makeLabel(QWidget *parent, const char *name, QPoint topLeft, const QStri
 // not when the tooltip is asked for: a screen reader reads the description without asking, and
 // the refresh costs about 0.5 us of CPU (window_bench BM_RefreshNextRankHint; 0.3 us of it is
 // the answer and its text) against some 8 us for a whole keystroke.
-void showNextRankHint(QLineEdit *newRank, const rating::TRatingInput &input,
+void showNextRankHint(QLineEdit *newRankField, const rating::TRatingInput &input,
                       const rating::TRatingResult &result)
 {
     const QString hint = fromModel(NextRankHint(input, result));
-    newRank->setToolTip(hint);
-    newRank->setAccessibleDescription(hint);
+    newRankField->setToolTip(hint);
+    newRankField->setAccessibleDescription(hint);
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+CalculatorWindow::CalculatorWindow(QWidget *parent)
     // A single, fixed border: on Windows the thin one, which offers no edge to drag.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("Form1"));
+    namespace name = ControlNames;
+    setObjectName(QLatin1StringView(name::window));
     setWindowTitle(QStringLiteral("Торговый рейтинг"));
     setFont(designedFont());
     setBackgroundRole(QPalette::Button);
@@ -148,91 +150,99 @@ TForm1::TForm1(QWidget *parent)
     setFixedSize(458, 146);
     move(287, 164);
 
-    Panel1 = makePanel(this, "Panel1", {0, 0, 458, 83});
-    Panel2 = makePanel(this, "Panel2", {0, 83, 458, 30});
-    Panel3 = makePanel(this, "Panel3", {0, 113, 458, 33});
+    BevelPanel *const inputPanel = makePanel(this, name::inputPanel, {0, 0, 458, 83});
+    BevelPanel *const resultPanel = makePanel(this, name::resultPanel, {0, 83, 458, 30});
+    BevelPanel *const buttonPanel = makePanel(this, name::buttonPanel, {0, 113, 458, 33});
 
     const QString zero = QStringLiteral("0");
     const QString points = QStringLiteral("pts");
 
-    cbRank = makeList(Panel1, "cbRank", {110, 6, 145, 21}, rating::RankNames, 12);
-    seRank = makeSpin(Panel1, "seRank", {261, 6, 57, 22}, rating::ProgressField, 2);
-    edOldRating = makeResult(Panel1, "edOldRating", {362, 6, 70, 21}, zero);
-    cbGoods = makeList(Panel1, "cbGoods", {110, 31, 145, 21}, rating::WareNames, 13);
-    seGoods = makeSpin(Panel1, "seGoods", {261, 31, 57, 22}, rating::CountField, 5);
-    edDelta = makeResult(Panel1, "edDelta", {362, 30, 70, 21}, zero);
-    cbRace = makeList(Panel1, "cbRace", {110, 56, 145, 21}, rating::RaceNames, 10);
-    makeLabel(Panel1, "Label1", {7, 8}, QStringLiteral("Исходный рейтинг:"), cbRank);
-    makeLabel(Panel1, "Label4", {325, 10}, QStringLiteral("%"), seRank);
-    makeLabel(Panel1, "Label13", {351, 9}, QStringLiteral("="));
-    makeLabel(Panel1, "Label11", {434, 10}, points, edOldRating);
-    makeLabel(Panel1, "Label2", {7, 34}, QStringLiteral("Товар:"), cbGoods);
-    makeLabel(Panel1, "Label5", {324, 35}, QStringLiteral("шт."), seGoods);
-    makeLabel(Panel1, "Label10", {352, 34}, QStringLiteral("+"));
-    makeLabel(Panel1, "Label8", {434, 34}, points, edDelta);
-    makeLabel(Panel1, "Label3", {7, 59}, QStringLiteral("Раса:"), cbRace);
+    rankList = makeList(inputPanel, name::rankList, {110, 6, 145, 21}, rating::RankNames, 12);
+    progressField =
+        makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::ProgressField, 2);
+    oldRatingField = makeResult(inputPanel, name::oldRatingField, {362, 6, 70, 21}, zero);
+    wareList = makeList(inputPanel, name::wareList, {110, 31, 145, 21}, rating::WareNames, 13);
+    countField = makeSpin(inputPanel, name::countField, {261, 31, 57, 22}, rating::CountField, 5);
+    deltaField = makeResult(inputPanel, name::deltaField, {362, 30, 70, 21}, zero);
+    raceList = makeList(inputPanel, name::raceList, {110, 56, 145, 21}, rating::RaceNames, 10);
+    makeLabel(inputPanel, name::oldRatingLabel, {7, 8}, QStringLiteral("Исходный рейтинг:"),
+              rankList);
+    makeLabel(inputPanel, name::progressPercentLabel, {325, 10}, QStringLiteral("%"),
+              progressField);
+    makeLabel(inputPanel, name::oldRatingEqualsLabel, {351, 9}, QStringLiteral("="));
+    makeLabel(inputPanel, name::oldRatingPointsLabel, {434, 10}, points, oldRatingField);
+    makeLabel(inputPanel, name::wareLabel, {7, 34}, QStringLiteral("Товар:"), wareList);
+    makeLabel(inputPanel, name::countUnitsLabel, {324, 35}, QStringLiteral("шт."), countField);
+    makeLabel(inputPanel, name::deltaPlusLabel, {352, 34}, QStringLiteral("+"));
+    makeLabel(inputPanel, name::deltaPointsLabel, {434, 34}, points, deltaField);
+    makeLabel(inputPanel, name::raceLabel, {7, 59}, QStringLiteral("Раса:"), raceList);
 
     // The designed initial texts are the results for the inputs the window starts with.
-    edNewRank = makeResult(Panel2, "edNewRank", {110, 5, 144, 21}, fromModel(rating::RankNames[0]));
-    edNewProc = makeResult(Panel2, "edNewProc", {261, 5, 56, 21}, zero);
-    edNewRating = makeResult(Panel2, "edNewRating", {362, 4, 70, 21}, zero);
-    makeLabel(Panel2, "Label6", {7, 9}, QStringLiteral("Итоговый рейтинг:"), edNewRank);
-    makeLabel(Panel2, "Label7", {325, 9}, QStringLiteral("%"), edNewProc);
-    makeLabel(Panel2, "Label12", {351, 9}, QStringLiteral("="));
-    makeLabel(Panel2, "Label9", {434, 9}, points, edNewRating);
+    newRankField = makeResult(resultPanel, name::newRankField, {110, 5, 144, 21},
+                              fromModel(rating::RankNames[0]));
+    newProgressField = makeResult(resultPanel, name::newProgressField, {261, 5, 56, 21}, zero);
+    newRatingField = makeResult(resultPanel, name::newRatingField, {362, 4, 70, 21}, zero);
+    makeLabel(resultPanel, name::newRatingLabel, {7, 9}, QStringLiteral("Итоговый рейтинг:"),
+              newRankField);
+    makeLabel(resultPanel, name::newProgressPercentLabel, {325, 9}, QStringLiteral("%"),
+              newProgressField);
+    makeLabel(resultPanel, name::newRatingEqualsLabel, {351, 9}, QStringLiteral("="));
+    makeLabel(resultPanel, name::newRatingPointsLabel, {434, 9}, points, newRatingField);
 
-    BitBtn1 =
-        placed(new QPushButton(QStringLiteral("В&ыход"), Panel3), "BitBtn1", {190, 4, 75, 25});
-    BitBtn1->setIcon(closeGlyph(BitBtn1));
+    exitButton = placed(new QPushButton(QStringLiteral("В&ыход"), buttonPanel), name::exitButton,
+                        {190, 4, 75, 25});
+    exitButton->setIcon(closeGlyph(exitButton));
     // In a plain window autoDefault makes no button the default; it only lets Enter press
     // the button while it has the focus.
-    BitBtn1->setAutoDefault(true);
+    exitButton->setAutoDefault(true);
     // The button is the context of its own connection, so assistive technology is not told
     // that it "controls" the window it merely closes.
-    connect(BitBtn1, &QPushButton::clicked, BitBtn1, [this] { close(); });
-    acceptShiftedMnemonic(BitBtn1);
+    connect(exitButton, &QPushButton::clicked, exitButton, [this] { close(); });
+    acceptShiftedMnemonic(exitButton);
 
     nameForAssistiveTechnology();
 
-    QWidget *const tabOrder[] = {cbRank, seRank, cbGoods, seGoods, cbRace, BitBtn1};
+    QWidget *const tabOrder[] = {rankList,   progressField, wareList,
+                                 countField, raceList,      exitButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    cbRank->setFocus();
+    rankList->setFocus();
 
-    FormCreate();
+    selectFirstItems();
     // The designed texts need no calculation; the hint for the starting inputs does.
     const rating::TRatingInput start = currentInput();
-    showNextRankHint(edNewRank, start, rating::ComputeRating(start));
+    showNextRankHint(newRankField, start, rating::ComputeRating(start));
 
-    connect(cbRank, &QComboBox::currentIndexChanged, this, &TForm1::cbRankChange);
-    connect(seRank, &QLineEdit::textChanged, this, &TForm1::cbRankChange);
-    connect(cbGoods, &QComboBox::currentIndexChanged, this, &TForm1::cbRankChange);
-    connect(seGoods, &QLineEdit::textChanged, this, &TForm1::cbRankChange);
-    connect(cbRace, &QComboBox::currentIndexChanged, this, &TForm1::cbRankChange);
-    connect(cbRank, &QComboBox::currentIndexChanged, this, &TForm1::showWholeRankName);
+    connect(rankList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::recalculate);
+    connect(progressField, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
+    connect(wareList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::recalculate);
+    connect(countField, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
+    connect(raceList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::recalculate);
+    connect(rankList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::showWholeRankName);
 }
 
 // The visible captions stay as designed; a screen reader tells the fields apart by these
 // names, which say what each field holds, and by the descriptions where the name is not enough.
-void TForm1::nameForAssistiveTechnology()
+void CalculatorWindow::nameForAssistiveTechnology()
 {
     const struct {
         QWidget *field;
         QString name;
         QString description;
     } names[] = {
-        {cbRank, QStringLiteral("Исходный ранг"), QStringLiteral("Ранг до продажи")},
-        {seRank, QStringLiteral("Прогресс, %"), QStringLiteral("Прогресс внутри исходного ранга")},
-        {cbGoods, QStringLiteral("Товар"), QStringLiteral("Продаваемый товар")},
-        {seGoods, QStringLiteral("Количество, шт."), QStringLiteral("Число продаваемых единиц")},
-        {cbRace, QStringLiteral("Раса"), QStringLiteral("Раса покупателя")},
-        {edOldRating, QStringLiteral("Исходный рейтинг, очки"),
+        {rankList, QStringLiteral("Исходный ранг"), QStringLiteral("Ранг до продажи")},
+        {progressField, QStringLiteral("Прогресс, %"),
+         QStringLiteral("Прогресс внутри исходного ранга")},
+        {wareList, QStringLiteral("Товар"), QStringLiteral("Продаваемый товар")},
+        {countField, QStringLiteral("Количество, шт."), QStringLiteral("Число продаваемых единиц")},
+        {raceList, QStringLiteral("Раса"), QStringLiteral("Раса покупателя")},
+        {oldRatingField, QStringLiteral("Исходный рейтинг, очки"),
          QStringLiteral("Рейтинг до продажи")},
-        {edDelta, QStringLiteral("Прибавка, очки"), QStringLiteral("Очки за эту продажу")},
-        {edNewRank, QStringLiteral("Итоговый ранг"), QString()},
-        {edNewProc, QStringLiteral("Итоговый прогресс, %"),
+        {deltaField, QStringLiteral("Прибавка, очки"), QStringLiteral("Очки за эту продажу")},
+        {newRankField, QStringLiteral("Итоговый ранг"), QString()},
+        {newProgressField, QStringLiteral("Итоговый прогресс, %"),
          QStringLiteral("Прогресс внутри итогового ранга")},
-        {edNewRating, QStringLiteral("Итоговый рейтинг, очки"),
+        {newRatingField, QStringLiteral("Итоговый рейтинг, очки"),
          QStringLiteral("Рейтинг после продажи")},
     };
     for (const auto &[field, name, description] : names) {
@@ -244,52 +254,47 @@ void TForm1::nameForAssistiveTechnology()
 
 // A rank name too long for the list even in the narrow face is shown cut short with "…";
 // the tooltip then carries it whole.
-void TForm1::showWholeRankName()
+void CalculatorWindow::showWholeRankName()
 {
     QStyleOptionComboBox option;
-    option.initFrom(cbRank);
+    option.initFrom(rankList);
     option.editable = false;
-    const QRect field = cbRank->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                        QStyle::SC_ComboBoxEditField, cbRank);
-    const QString name = cbRank->currentText();
-    const bool cut = TCalculatorStyle::FitText(cbRank->font(), name, field.width()).text != name;
-    cbRank->setToolTip(cut ? name : QString());
+    const QRect field = rankList->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, rankList);
+    const QString name = rankList->currentText();
+    const bool cut = CalculatorStyle::FitText(rankList->font(), name, field.width()).text != name;
+    rankList->setToolTip(cut ? name : QString());
 }
 
-void TForm1::FormCreate()
+void CalculatorWindow::selectFirstItems()
 {
     // No calculation runs here: the result fields already hold the results for these inputs.
-    for (QComboBox *list : {cbRank, cbGoods, cbRace}) {
+    for (QComboBox *list : {rankList, wareList, raceList}) {
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
     }
 }
 
-void TForm1::cbRankChange()
+rating::TRatingInput CalculatorWindow::currentInput() const
 {
-    CountNewRating();
+    return {rankList->currentIndex(), progressField->value(), wareList->currentIndex(),
+            countField->value(), raceList->currentIndex()};
 }
 
-rating::TRatingInput TForm1::currentInput() const
-{
-    return {cbRank->currentIndex(), seRank->value(), cbGoods->currentIndex(), seGoods->value(),
-            cbRace->currentIndex()};
-}
-
-void TForm1::CountNewRating()
+void CalculatorWindow::recalculate()
 {
     const rating::TRatingInput input = currentInput();
     const rating::TRatingResult result = rating::ComputeRating(input);
-    const QString procText = seRank->text();
+    const QString progressText = progressField->text();
     const rating::TResultTexts texts =
-        rating::MakeResultTexts(result, input.RankIndex, procText.toStdString());
+        rating::MakeResultTexts(result, input.RankIndex, progressText.toStdString());
 
-    showResult(edOldRating, fromModel(texts.OldRatingText));
-    showResult(edDelta, fromModel(texts.DeltaText));
-    showResult(edNewRank, fromModel(texts.NewRankText));
+    showResult(oldRatingField, fromModel(texts.OldRatingText));
+    showResult(deltaField, fromModel(texts.DeltaText));
+    showResult(newRankField, fromModel(texts.NewRankText));
     // An echo is shown from the field itself: the way through UTF-8 would turn a lone
     // surrogate, which a pasted clipboard can carry, into "?".
-    showResult(edNewProc, texts.NewProcIsEcho ? procText : fromModel(texts.NewProcText));
-    showResult(edNewRating, fromModel(texts.NewRatingText));
-    showNextRankHint(edNewRank, input, result);
+    showResult(newProgressField, texts.NewProcIsEcho ? progressText : fromModel(texts.NewProcText));
+    showResult(newRatingField, fromModel(texts.NewRatingText));
+    showNextRankHint(newRankField, input, result);
 }

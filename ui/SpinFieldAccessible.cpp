@@ -1,6 +1,6 @@
-#include "SpinEditAccessible.h"
+#include "SpinFieldAccessible.h"
 
-#include "SpinEdit.h"
+#include "SpinField.h"
 
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-TSpinEditAccessible::TSpinEditAccessible(TSpinEdit *field)
+SpinFieldAccessible::SpinFieldAccessible(SpinField *field)
     : QAccessibleWidget(field, QAccessible::SpinBox)
 {
     // No controlling signal is registered: the field's textChanged() reaches the window's
@@ -16,12 +16,12 @@ TSpinEditAccessible::TSpinEditAccessible(TSpinEdit *field)
     // nothing. The caption beside the field still labels it.
 }
 
-TSpinEdit *TSpinEditAccessible::field() const
+SpinField *SpinFieldAccessible::field() const
 {
-    return static_cast<TSpinEdit *>(widget());
+    return static_cast<SpinField *>(widget());
 }
 
-QAccessible::State TSpinEditAccessible::state() const
+QAccessible::State SpinFieldAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.editable = !field()->isReadOnly();
@@ -29,14 +29,14 @@ QAccessible::State TSpinEditAccessible::state() const
     return state;
 }
 
-QString TSpinEditAccessible::text(QAccessible::Text t) const
+QString SpinFieldAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return field()->text();
     return QAccessibleWidget::text(t);
 }
 
-void *TSpinEditAccessible::interface_cast(QAccessible::InterfaceType t)
+void *SpinFieldAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     switch (t) {
     case QAccessible::ValueInterface:
@@ -48,7 +48,7 @@ void *TSpinEditAccessible::interface_cast(QAccessible::InterfaceType t)
     }
 }
 
-QStringList TSpinEditAccessible::actionNames() const
+QStringList SpinFieldAccessible::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
     if (field()->isEnabled())
@@ -56,7 +56,7 @@ QStringList TSpinEditAccessible::actionNames() const
     return names;
 }
 
-void TSpinEditAccessible::doAction(const QString &actionName)
+void SpinFieldAccessible::doAction(const QString &actionName)
 {
     if (!field()->isEnabled())
         return;
@@ -68,7 +68,7 @@ void TSpinEditAccessible::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
-QStringList TSpinEditAccessible::keyBindingsForAction(const QString &actionName) const
+QStringList SpinFieldAccessible::keyBindingsForAction(const QString &actionName) const
 {
     if (actionName == increaseAction())
         return {QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText)};
@@ -77,12 +77,12 @@ QStringList TSpinEditAccessible::keyBindingsForAction(const QString &actionName)
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
-QVariant TSpinEditAccessible::currentValue() const
+QVariant SpinFieldAccessible::currentValue() const
 {
     return field()->value();
 }
 
-void TSpinEditAccessible::setCurrentValue(const QVariant &value)
+void SpinFieldAccessible::setCurrentValue(const QVariant &value)
 {
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
@@ -90,22 +90,22 @@ void TSpinEditAccessible::setCurrentValue(const QVariant &value)
         field()->setValue(std::llround(std::clamp(number, -1e18, 1e18)));
 }
 
-QVariant TSpinEditAccessible::maximumValue() const
+QVariant SpinFieldAccessible::maximumValue() const
 {
     return field()->maximum();
 }
 
-QVariant TSpinEditAccessible::minimumValue() const
+QVariant SpinFieldAccessible::minimumValue() const
 {
     return field()->minimum();
 }
 
-QVariant TSpinEditAccessible::minimumStepSize() const
+QVariant SpinFieldAccessible::minimumStepSize() const
 {
     return 1;
 }
 
-void TSpinEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+void SpinFieldAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex == 0 && field()->hasSelectedText()) {
@@ -114,51 +114,51 @@ void TSpinEditAccessible::selection(int selectionIndex, int *startOffset, int *e
     }
 }
 
-int TSpinEditAccessible::selectionCount() const
+int SpinFieldAccessible::selectionCount() const
 {
     return field()->hasSelectedText() ? 1 : 0;
 }
 
-void TSpinEditAccessible::addSelection(int startOffset, int endOffset)
+void SpinFieldAccessible::addSelection(int startOffset, int endOffset)
 {
     setSelection(0, startOffset, endOffset);
 }
 
-void TSpinEditAccessible::removeSelection(int selectionIndex)
+void SpinFieldAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
         field()->deselect();
 }
 
-void TSpinEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+void SpinFieldAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
         field()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int TSpinEditAccessible::cursorPosition() const
+int SpinFieldAccessible::cursorPosition() const
 {
     return field()->cursorPosition();
 }
 
-void TSpinEditAccessible::setCursorPosition(int position)
+void SpinFieldAccessible::setCursorPosition(int position)
 {
     field()->setCursorPosition(position);
 }
 
-QString TSpinEditAccessible::text(int startOffset, int endOffset) const
+QString SpinFieldAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return {};
     return field()->text().mid(startOffset, endOffset - startOffset);
 }
 
-int TSpinEditAccessible::characterCount() const
+int SpinFieldAccessible::characterCount() const
 {
     return int(field()->text().size());
 }
 
-QRect TSpinEditAccessible::characterRect(int offset) const
+QRect SpinFieldAccessible::characterRect(int offset) const
 {
     // Measured from the caret, which the field places wherever it has scrolled its text.
     const QString text = field()->text();
@@ -174,7 +174,7 @@ QRect TSpinEditAccessible::characterRect(int offset) const
     return QRect(field()->mapToGlobal(local.topLeft()), local.size());
 }
 
-int TSpinEditAccessible::offsetAtPoint(const QPoint &point) const
+int SpinFieldAccessible::offsetAtPoint(const QPoint &point) const
 {
     const QPoint local = field()->mapFromGlobal(point);
     if (!field()->rect().contains(local))
@@ -182,13 +182,13 @@ int TSpinEditAccessible::offsetAtPoint(const QPoint &point) const
     return field()->cursorPositionAt(local);
 }
 
-void TSpinEditAccessible::scrollToSubstring(int startIndex, int endIndex)
+void SpinFieldAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     field()->setCursorPosition(endIndex);
     field()->setCursorPosition(startIndex);
 }
 
-QString TSpinEditAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+QString SpinFieldAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = offset;
     return {};

@@ -2,17 +2,17 @@
 
 #include <QAccessibleWidget>
 
-class TSpinEdit;
+class SpinField;
 
 // What assistive technology is told of a spin field: a spin box with its value, range and
 // step, increase and decrease actions that step exactly as the Up and Down keys do, and the
 // text interface of the field it types into.
-class TSpinEditAccessible : public QAccessibleWidget,
+class SpinFieldAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface
 {
 public:
-    explicit TSpinEditAccessible(TSpinEdit *field);
+    explicit SpinFieldAccessible(SpinField *field);
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
@@ -46,5 +46,5 @@ public:
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
-    TSpinEdit *field() const;
+    SpinField *field() const;
 };

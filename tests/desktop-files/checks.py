@@ -1,4 +1,4 @@
-"""What the shell checks share: a failed expectation, reported by each script's main, and
+"""What the desktop-file checks share: a failed expectation, reported by each script's main, and
 an install of the built project into an empty prefix."""
 
 import os

@@ -1,4 +1,4 @@
-#include "SpinEdit.h"
+#include "SpinField.h"
 
 #include "RepeatButton.h"
 #include "SpinValue.h"
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-TSpinEdit::TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent)
+SpinField::SpinField(int minimum, int maximum, int maxLength, QWidget *parent)
     : QLineEdit(parent), minimum_(minimum), maximum_(maximum),
       upButton_(makeButton(Qt::UpArrow, "upButton", QStringLiteral("Больше"), +1)),
       downButton_(makeButton(Qt::DownArrow, "downButton", QStringLiteral("Меньше"), -1))
@@ -21,13 +21,13 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent)
     setMaxLength(maxLength);
     setTextMargins(0, 0, ButtonBlockWidth + TypingAreaGap, 0);
     setText(QString::number(minimum));
-    connect(this, &QLineEdit::textChanged, this, &TSpinEdit::announceValue);
+    connect(this, &QLineEdit::textChanged, this, &SpinField::announceValue);
 }
 
-TRepeatButton *TSpinEdit::makeButton(Qt::ArrowType arrow, const char *name,
-                                     const QString &accessibleName, int steps)
+RepeatButton *SpinField::makeButton(Qt::ArrowType arrow, const char *name,
+                                    const QString &accessibleName, int steps)
 {
-    auto *button = new TRepeatButton(RepeatDelay, RepeatInterval, this);
+    auto *button = new RepeatButton(RepeatDelay, RepeatInterval, this);
     button->setObjectName(QLatin1StringView(name));
     button->setAccessibleName(accessibleName);
     button->setArrowType(arrow);
@@ -41,30 +41,30 @@ TRepeatButton *TSpinEdit::makeButton(Qt::ArrowType arrow, const char *name,
     return button;
 }
 
-int TSpinEdit::value() const
+int SpinField::value() const
 {
     return spin::SpinValue(text().toStdString(), minimum_);
 }
 
-void TSpinEdit::setValue(long long value)
+void SpinField::setValue(long long value)
 {
     const QString next = QString::number(std::clamp<long long>(value, minimum_, maximum_));
     if (next != text())
         setText(next);
 }
 
-void TSpinEdit::setRepeatTiming(std::chrono::milliseconds delay, std::chrono::milliseconds interval)
+void SpinField::setRepeatTiming(std::chrono::milliseconds delay, std::chrono::milliseconds interval)
 {
     upButton_->setRepeatTiming(delay, interval);
     downButton_->setRepeatTiming(delay, interval);
 }
 
-void TSpinEdit::stepBy(int steps)
+void SpinField::stepBy(int steps)
 {
     setValue(static_cast<long long>(value()) + steps);
 }
 
-void TSpinEdit::announceValue()
+void SpinField::announceValue()
 {
     // Assistive technology hears every change of the value, however it was made; without it
     // listening nothing is built.
@@ -74,7 +74,7 @@ void TSpinEdit::announceValue()
     QAccessible::updateAccessibility(&event);
 }
 
-void TSpinEdit::clampIntoRange()
+void SpinField::clampIntoRange()
 {
     // A text that denotes no integer already stands for the minimum and stays as typed.
     if (const auto parsed = spin::ParseSpinText(text().toStdString())) {
@@ -84,7 +84,7 @@ void TSpinEdit::clampIntoRange()
     }
 }
 
-bool TSpinEdit::acceptsTyped(const QKeyEvent &event) const
+bool SpinField::acceptsTyped(const QKeyEvent &event) const
 {
     // Shortcuts such as Ctrl+A or Ctrl+V are control keys, whatever text they carry.
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -102,7 +102,7 @@ bool TSpinEdit::acceptsTyped(const QKeyEvent &event) const
     });
 }
 
-void TSpinEdit::keyPressEvent(QKeyEvent *event)
+void SpinField::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
@@ -125,7 +125,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TSpinEdit::focusOutEvent(QFocusEvent *event)
+void SpinField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     // Only a move to another control of this window corrects the value; switching to another
@@ -135,7 +135,7 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
         clampIntoRange();
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent *event)
+void SpinField::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
     QStyleOptionFrame option;

@@ -1,10 +1,10 @@
-#include "Panel.h"
+#include "BevelPanel.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
-void TPanel::paintEvent(QPaintEvent *event)
+void BevelPanel::paintEvent(QPaintEvent *event)
 {
     // The bevels are all the panel draws; repainting a control inside it leaves them as they
     // are, and skipping them saves a good part of a keystroke's repaint.

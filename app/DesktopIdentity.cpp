@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "DesktopIdentity.h"
 
 #include "Accessibility.h"
 #include "CalculatorStyle.h"
@@ -51,7 +51,7 @@ void ConfigureApplication()
     // Lets Wayland desktops tie the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pondrel"));
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
-    QApplication::setStyle(new TCalculatorStyle);
+    QApplication::setStyle(new CalculatorStyle);
     QApplication::setFont(designedFont());
     QApplication::setWindowIcon(QIcon(pngResource(QStringLiteral(":/Pondrel.png"))));
     loadToolkitTranslation();

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // A captionless panel framed by a raised outer and a lowered inner bevel, one pixel each.
-class TPanel : public QWidget
+class BevelPanel : public QWidget
 {
     Q_OBJECT
 

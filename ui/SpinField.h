@@ -4,18 +4,18 @@
 
 #include <chrono>
 
-class TRepeatButton;
+class RepeatButton;
 
 // A text field with a block of up/down buttons inside its right edge, stepping an integer
 // through [minimum, maximum]. Unlike QSpinBox it keeps whatever integer is typed, even past
 // the range, until the user moves on to another control of the window; a text that denotes
 // no integer stands for the minimum. Every change of the text emits textChanged() once.
-class TSpinEdit : public QLineEdit
+class SpinField : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    TSpinEdit(int minimum, int maximum, int maxLength, QWidget *parent = nullptr);
+    SpinField(int minimum, int maximum, int maxLength, QWidget *parent = nullptr);
 
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
@@ -41,17 +41,17 @@ private:
     static constexpr std::chrono::milliseconds RepeatDelay{400};
     static constexpr std::chrono::milliseconds RepeatInterval{100};
 
-    TRepeatButton *makeButton(Qt::ArrowType arrow, const char *name, const QString &accessibleName,
-                              int steps);
+    RepeatButton *makeButton(Qt::ArrowType arrow, const char *name, const QString &accessibleName,
+                             int steps);
     bool acceptsTyped(const QKeyEvent &event) const;
     void clampIntoRange();
     void announceValue();
 
     const int minimum_;
     const int maximum_;
-    TRepeatButton *upButton_;
-    TRepeatButton *downButton_;
+    RepeatButton *upButton_;
+    RepeatButton *downButton_;
 
     // Reads where the caret is drawn, for the positions of single characters.
-    friend class TSpinEditAccessible;
+    friend class SpinFieldAccessible;
 };
