@@ -129,6 +129,10 @@ void showNextRankHint(QLineEdit *newRankField, const rating::TRatingInput &input
                       const rating::TRatingResult &result)
 {
     const QString hint = fromModel(NextRankHint(input, result));
+    // Qt announces every description set as a change: a screen reader would read out the
+    // same hint again after each keystroke.
+    if (hint == newRankField->accessibleDescription())
+        return;
     newRankField->setToolTip(hint);
     newRankField->setAccessibleDescription(hint);
 }
