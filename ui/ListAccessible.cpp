@@ -4,9 +4,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 
-ListAccessible::ListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox)
-{
-}
+ListAccessible::ListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
 QComboBox *ListAccessible::list() const
 {

@@ -11,10 +11,11 @@ namespace
 
 using namespace rating;
 
-constexpr int Salesman = 0, AdvancedSalesman = 1, Trader = 3, Merchant = 7, AdvancedMerchant = 8, Privateer = 10, AdvancedPrivateer = 11,
-              ProfessionalPrivateer = 12, Industrialist = 13, AdvancedIndustrialist = 14,
-              ProfessionalMerchant = 9, Mogul = 19, AdvancedMogul = 20, Magnate = 22,
-              ShippingMagnate = 23, ShippingTycoon = 28, PanGalacticTycoon = 29;
+constexpr int Salesman = 0, AdvancedSalesman = 1, Trader = 3, Merchant = 7, AdvancedMerchant = 8,
+              Privateer = 10, AdvancedPrivateer = 11, ProfessionalPrivateer = 12,
+              Industrialist = 13, AdvancedIndustrialist = 14, ProfessionalMerchant = 9, Mogul = 19,
+              AdvancedMogul = 20, Magnate = 22, ShippingMagnate = 23, ShippingTycoon = 28,
+              PanGalacticTycoon = 29;
 constexpr int Shield1MW = 0, Shield5MW = 1, Shield125MW = 3, GIRE = 6, APAC = 7, GHEPT = 12;
 constexpr int Argon = 0, Boron = 1, Split = 3, Teladi = 4;
 

@@ -123,8 +123,7 @@ void tst_NextRankHint::hint_data()
     // Advanced Privateer at 50 % is 600; -1 GIRE shows 533.35, still Advanced Privateer, so the
     // next is Professional Privateer, from 798: 3 units (799.95) pass it, 2 (733.30) do not.
     QTest::newRow("negative count within the starting rank")
-        << 11 << "50" << 6 << "-1" << 4
-        << QStringLiteral("До «Professional Privateer»: ещё 4 шт.");
+        << 11 << "50" << 6 << "-1" << 4 << QStringLiteral("До «Professional Privateer»: ещё 4 шт.");
     // One unit: 266.65, Privateer at 33 %; Advanced Privateer shows from 399, which 3 units
     // (399.95) pass and 2 (333.30) do not.
     QTest::newRow("emptied count stands for 1")

@@ -67,9 +67,12 @@ void tst_WindowAccessible::listIsNamedByItsLabel_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<int>("other");
-    QTest::newRow("rank") << "cbRank" << "Исходный ранг" << 12;
-    QTest::newRow("ware") << "cbGoods" << "Товар" << 6;
-    QTest::newRow("race") << "cbRace" << "Раса" << 4;
+    QTest::newRow("rank") << "cbRank"
+                          << "Исходный ранг" << 12;
+    QTest::newRow("ware") << "cbGoods"
+                          << "Товар" << 6;
+    QTest::newRow("race") << "cbRace"
+                          << "Раса" << 4;
 }
 
 // A list is named for what it holds, whichever item it shows; the item is its value, and its
