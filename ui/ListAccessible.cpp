@@ -54,6 +54,13 @@ QAccessible::State ListAccessible::state() const
     return state;
 }
 
+void *ListAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
 QStringList ListAccessible::actionNames() const
 {
     return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
@@ -76,4 +83,59 @@ void ListAccessible::doAction(const QString &actionName)
         list()->hidePopup();
     else
         list()->showPopup();
+}
+
+void ListAccessible::selection(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+}
+
+int ListAccessible::selectionCount() const
+{
+    return 0;
+}
+
+void ListAccessible::addSelection(int, int) {}
+
+void ListAccessible::removeSelection(int) {}
+
+void ListAccessible::setSelection(int, int, int) {}
+
+int ListAccessible::cursorPosition() const
+{
+    return 0;
+}
+
+void ListAccessible::setCursorPosition(int) {}
+
+QString ListAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return {};
+    return list()->currentText().mid(startOffset, endOffset - startOffset);
+}
+
+int ListAccessible::characterCount() const
+{
+    return int(list()->currentText().size());
+}
+
+// The style draws the item cut short or in a narrower face where it is long: no character has a
+// place of its own to report.
+QRect ListAccessible::characterRect(int) const
+{
+    return {};
+}
+
+int ListAccessible::offsetAtPoint(const QPoint &) const
+{
+    return -1;
+}
+
+void ListAccessible::scrollToSubstring(int, int) {}
+
+QString ListAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return {};
 }

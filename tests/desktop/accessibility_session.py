@@ -93,7 +93,9 @@ if any(not name for name in names) or len(set(names)) != len(names):
 print("ok: ten distinct names:", ", ".join(names))
 if [n.name for n in lists] != LIST_NAMES:
     fail(f"the lists are named {[n.name for n in lists]}, not by their labels {LIST_NAMES}")
-print("ok: the lists are named by their labels")
+if [text_of(n) for n in lists] != ["Salesman", "1MW Shield", "Argon"]:
+    fail(f"the lists show {[text_of(n) for n in lists]}")
+print("ok: the lists are named by their labels and show their items as text")
 
 progress, count = spins
 for spin, value, minimum, maximum in ((progress, 0, 0, 99), (count, 1, 1, 15000)):
@@ -172,6 +174,6 @@ if not pump(5, lambda: results[2].description != hint and results[2].name in des
 pump(0.5)
 if described.count(results[2].name) != 1:
     fail(f"one change of the hint was announced {described.count(results[2].name)} times")
-if wares.name != LIST_NAMES[1]:
-    fail(f"the ware list is called {wares.name!r} once it shows another ware")
+if (wares.name, text_of(wares)) != (LIST_NAMES[1], "5MW Shield"):
+    fail(f"the ware list is called {wares.name!r} and shows {text_of(wares)!r} after Down")
 print("ok: the hint announces its change once:", results[2].description)

@@ -92,6 +92,9 @@ void tst_WindowAccessible::listIsNamedByItsLabel()
         pick(list, index);
         QCOMPARE(accessible->text(QAccessible::Name), spoken);
         QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
+        QAccessibleTextInterface *shown = accessible->textInterface();
+        QVERIFY2(shown, "the shown item is readable as text");
+        QCOMPARE(shown->text(0, shown->characterCount()), list->currentText());
     }
 
     QCOMPARE(accessible->childCount(), 1);
