@@ -128,15 +128,21 @@ void BM_PickWareByKey(benchmark::State &state)
 }
 
 // The new-rank field's hint as each recalculation refreshes it: the planner's answer, its text,
-// the tooltip and the accessible description. Inputs on the far side of one sale, so the
+// and the tooltip and the accessible description where the text changed (changed: 1) or the
+// comparison that finds it unchanged (changed: 0). Inputs on the far side of one sale, so the
 // planner works hardest.
 void BM_RefreshNextRankHint(benchmark::State &state)
 {
     QLineEdit *newRank = control("edNewRank");
+    const bool changed = state.range(0) != 0;
     const rating::TRatingInput input{28, 0, 6, 7000, 4};
     const rating::TRatingResult result = rating::ComputeRating(input);
     for (auto _ : state) {
+        if (changed)
+            newRank->setAccessibleDescription(QString());
         const QString hint = QString::fromStdString(NextRankHint(input, result));
+        if (hint == newRank->accessibleDescription())
+            continue;
         newRank->setToolTip(hint);
         newRank->setAccessibleDescription(hint);
     }
@@ -155,7 +161,7 @@ void BM_NextRankHintOnDemand(benchmark::State &state)
 BENCHMARK(BM_StepCountByKey)->ArgName("repainted")->Arg(0)->Arg(1);
 BENCHMARK(BM_TypeDigitAndErase)->ArgName("repainted")->Arg(0)->Arg(1);
 BENCHMARK(BM_PickWareByKey)->ArgName("repainted")->Arg(0)->Arg(1);
-BENCHMARK(BM_RefreshNextRankHint);
+BENCHMARK(BM_RefreshNextRankHint)->ArgName("changed")->Arg(0)->Arg(1);
 BENCHMARK(BM_NextRankHintOnDemand);
 
 } // namespace

@@ -28,7 +28,8 @@ bool Reaches(TRatingInput input, std::int64_t count, std::int32_t targetRank)
     case TResultMode::rmMoved:
         return result.NewRankIndex >= targetRank;
     case TResultMode::rmUnchanged:
-        break;
+        // The field echoes the input's rank, which lies below every target of a positive count.
+        return input.RankIndex >= targetRank;
     }
     return false;
 }
@@ -105,12 +106,33 @@ TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank)
     return {TPlanOutcome::poReachable, static_cast<std::int32_t>(hit)};
 }
 
+TUnitsPlan CountAboveToReach(const TRatingInput &input, std::int32_t targetRank)
+{
+    if (input.WareCount >= 0 || targetRank > input.RankIndex)
+        return UnitsToReach(input, targetRank);
+    if (Reaches(input, input.WareCount, targetRank))
+        return {TPlanOutcome::poAlreadyThere, 0};
+
+    // A count of 0 shows the input's rank, at or above the target. Below it the shown rank
+    // never falls as the count grows, so halve between the typed count and 0.
+    std::int64_t miss = input.WareCount;
+    std::int64_t hit = 0;
+    while (hit - miss > 1) {
+        const std::int64_t middle = miss + (hit - miss) / 2;
+        if (Reaches(input, middle, targetRank))
+            hit = middle;
+        else
+            miss = middle;
+    }
+    return {TPlanOutcome::poReachable, static_cast<std::int32_t>(hit)};
+}
+
 std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result)
 {
     std::int32_t shown = input.RankIndex;
     if (result.Mode == TResultMode::rmCapped)
         shown = TopDisplay;
-    else if (result.Mode == TResultMode::rmMoved && result.NewRankIndex > shown)
+    else if (result.Mode == TResultMode::rmMoved)
         shown = result.NewRankIndex;
     return shown < TopDisplay ? shown + 1 : TopDisplay;
 }

@@ -23,7 +23,7 @@ enum class TPlanOutcome {
 
 struct TUnitsPlan {
     TPlanOutcome Outcome = TPlanOutcome::poNever;
-    std::int32_t Units = 0; // meaningful for poReachable only; at least 1
+    std::int32_t Units = 0; // meaningful for poReachable only; at least 1 but from a count below 1
 };
 
 // The smallest count n >= 1 for which ComputeRating, with WareCount = n and the other inputs as
@@ -31,10 +31,17 @@ struct TUnitsPlan {
 // The indices must be in range, and targetRank in 0 to TopDisplay.
 TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank);
 
-// The target of "how many more?": the rank above the one the result shows, and at least above
-// the input's own rank (a negative count can show a lower one); the top display once the result
-// shows the top rank or is capped.
+// The target of "how many more?": the rank above the one the result shows, which a negative
+// count can put below the input's own rank; the top display once the result shows the top rank
+// or is capped.
 std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result);
+
+// The smallest count above the input's own count at which the window shows targetRank or a
+// higher rank. From a count of 0 or more this is UnitsToReach. A count below 1 stands in the
+// count field only while it is typed; from it, a count below 1 can already be the answer, since
+// a smaller loss shows a higher rank and a count of 0 earns nothing, so that the window shows
+// the input's own rank. poAlreadyThere when the input's own count shows the target.
+TUnitsPlan CountAboveToReach(const TRatingInput &input, std::int32_t targetRank);
 
 // A count split into sales the count field can take: full sales of the count field's
 // maximum, then the rest.

@@ -7,6 +7,7 @@
 #include "NextRankHint.h"
 #include "PngResource.h"
 #include "Rating.h"
+#include "ScreenPlacement.h"
 #include "SpinField.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -21,6 +23,9 @@
 
 namespace
 {
+
+// Where the window's frame is designed to stand, in the pixels of the screen's scale.
+constexpr QPoint designedPosition(287, 164);
 
 // An accelerator answers whether Shift is held or not, as on Windows; Qt binds only Alt and
 // the letter, and with Shift held the key arrives as a combination of its own.
@@ -129,6 +134,10 @@ void showNextRankHint(QLineEdit *newRankField, const rating::TRatingInput &input
                       const rating::TRatingResult &result)
 {
     const QString hint = fromModel(NextRankHint(input, result));
+    // Qt announces every description set as a change: a screen reader would read out the
+    // same hint again after each keystroke.
+    if (hint == newRankField->accessibleDescription())
+        return;
     newRankField->setToolTip(hint);
     newRankField->setAccessibleDescription(hint);
 }
@@ -148,7 +157,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFixedSize(458, 146);
-    move(287, 164);
+    move(designedPosition);
 
     BevelPanel *const inputPanel = makePanel(this, name::inputPanel, {0, 0, 458, 83});
     BevelPanel *const resultPanel = makePanel(this, name::resultPanel, {0, 83, 458, 30});
@@ -219,6 +228,17 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     connect(countField, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
     connect(raceList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::recalculate);
     connect(rankList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::showWholeRankName);
+}
+
+// The designed place, scaled with the screen's resolution, can put part of the window off a
+// small or strongly scaled screen: at 200 % on 1280x1024 the result fields and the close button.
+void CalculatorWindow::showEvent(QShowEvent *event)
+{
+    if (!placedOnScreen && !event->spontaneous()) {
+        placedOnScreen = true;
+        KeepOnScreen(this, designedPosition);
+    }
+    QWidget::showEvent(event);
 }
 
 // The visible captions stay as designed; a screen reader tells the fields apart by these

@@ -21,6 +21,9 @@ class CalculatorWindow : public QWidget
 public:
     explicit CalculatorWindow(QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void selectFirstItems();
     void recalculate();
@@ -39,4 +42,5 @@ private:
     QLineEdit *newProgressField;
     QLineEdit *newRatingField;
     QPushButton *exitButton;
+    bool placedOnScreen = false;
 };

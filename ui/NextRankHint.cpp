@@ -18,7 +18,7 @@ std::string NextRankHint(const rating::TRatingInput &input, const rating::TRatin
     // The target lies above the shown rank, so the answer is always past the count as it stands
     // (a count typed below 1 included): the difference is what to add to the sale.
     const std::int32_t target = NextTarget(input, result);
-    const TUnitsPlan plan = UnitsToReach(input, target);
+    const TUnitsPlan plan = CountAboveToReach(input, target);
     const std::string name = "«" + std::string(TargetName(target)) + "»";
     if (plan.Outcome != TPlanOutcome::poReachable)
         return "До " + name + " этим товаром не дойти";

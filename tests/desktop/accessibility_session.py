@@ -3,6 +3,7 @@ fields are told apart by name, that the spin fields are spin boxes with a value 
 whose increase and decrease actions step them, and that the results are readable and
 announce their changes."""
 
+import subprocess
 import sys
 import time
 
@@ -11,6 +12,7 @@ from gi.repository import GLib
 
 APPLICATION = "Pondrel v1.02"
 TITLE = "Торговый рейтинг"
+LIST_NAMES = ["Исходный ранг", "Товар", "Раса"]
 
 
 def fail(message):
@@ -89,6 +91,11 @@ names = [n.name for n in lists + spins + results]
 if any(not name for name in names) or len(set(names)) != len(names):
     fail(f"the ten fields are not told apart by name: {names}")
 print("ok: ten distinct names:", ", ".join(names))
+if [n.name for n in lists] != LIST_NAMES:
+    fail(f"the lists are named {[n.name for n in lists]}, not by their labels {LIST_NAMES}")
+if [text_of(n) for n in lists] != ["Salesman", "1MW Shield", "Argon"]:
+    fail(f"the lists show {[text_of(n) for n in lists]}")
+print("ok: the lists are named by their labels and show their items as text")
 
 progress, count = spins
 for spin, value, minimum, maximum in ((progress, 0, 0, 99), (count, 1, 1, 15000)):
@@ -111,6 +118,10 @@ pyatspi.Registry.registerEventListener(
     lambda event: changed.append(event.source.name), "object:text-changed")
 pyatspi.Registry.registerEventListener(
     lambda event: valued.append(event.source.name), "object:property-change:accessible-value")
+described = []
+pyatspi.Registry.registerEventListener(
+    lambda event: described.append(event.source.name),
+    "object:property-change:accessible-description")
 before = [text_of(r) for r in results]
 if before != ["0", "0", "Salesman", "0", "0"]:
     fail(f"the results read {before} at start-up")
@@ -129,6 +140,9 @@ if (valued.count(progress.name), valued.count(count.name)) != (2, 1):
     fail(f"expected one value change per step, and none at the minimum: {valued}")
 if results[1].name in changed:
     fail(f"{results[1].name!r} announced a change of a text that stayed {text_of(results[1])!r}")
+if results[2].name in described:
+    fail(f"{results[2].name!r} announced its hint as changed while it stayed "
+         f"{results[2].description!r}")
 print("ok: increase and decrease step the spin boxes, one change each, and the results follow")
 
 progress.queryValue().currentValue = 25
@@ -144,3 +158,22 @@ after = [text_of(r) for r in results]
 if after != ["2", "0", "Salesman", "99", "2"]:
     fail(f"the five results read {after}")
 print("ok: the five results are readable:", ", ".join(after))
+
+# A ware the race rewards changes the hint: the new-rank field says so once, and the list keeps
+# its name. No window manager runs, so the keyboard goes to the window only once it is given it.
+hint = results[2].description
+wares = lists[1]
+wares.queryComponent().grabFocus()
+subprocess.run(["xdotool", "search", "--name", TITLE, "windowfocus", "--sync"], check=True)
+if not pump(5, lambda: wares.getState().contains(pyatspi.STATE_FOCUSED)):
+    fail("the ware list did not take the focus")
+subprocess.run(["xdotool", "key", "Down"], check=True)
+if not pump(5, lambda: results[2].description != hint and results[2].name in described):
+    fail(f"choosing a rewarded ware left the hint {results[2].description!r}, with description "
+         f"changes from {described}")
+pump(0.5)
+if described.count(results[2].name) != 1:
+    fail(f"one change of the hint was announced {described.count(results[2].name)} times")
+if (wares.name, text_of(wares)) != (LIST_NAMES[1], "5MW Shield"):
+    fail(f"the ware list is called {wares.name!r} and shows {text_of(wares)!r} after Down")
+print("ok: the hint announces its change once:", results[2].description)

@@ -11,10 +11,11 @@ namespace
 
 using namespace rating;
 
-constexpr int Salesman = 0, Trader = 3, Privateer = 10, AdvancedPrivateer = 11,
-              ProfessionalPrivateer = 12, Industrialist = 13, AdvancedIndustrialist = 14,
-              ProfessionalMerchant = 9, Mogul = 19, AdvancedMogul = 20, Magnate = 22,
-              ShippingMagnate = 23, ShippingTycoon = 28, PanGalacticTycoon = 29;
+constexpr int Salesman = 0, AdvancedSalesman = 1, Trader = 3, Merchant = 7, AdvancedMerchant = 8,
+              Privateer = 10, AdvancedPrivateer = 11, ProfessionalPrivateer = 12,
+              Industrialist = 13, AdvancedIndustrialist = 14, ProfessionalMerchant = 9, Mogul = 19,
+              AdvancedMogul = 20, Magnate = 22, ShippingMagnate = 23, ShippingTycoon = 28,
+              PanGalacticTycoon = 29;
 constexpr int Shield1MW = 0, Shield5MW = 1, Shield125MW = 3, GIRE = 6, APAC = 7, GHEPT = 12;
 constexpr int Argon = 0, Boron = 1, Split = 3, Teladi = 4;
 
@@ -148,6 +149,106 @@ TEST(UnitsToReach, AlreadyThereAndNever)
     for (const Other &tc : cases) {
         SCOPED_TRACE(tc.name);
         EXPECT_EQ(UnitsToReach(tc.input, tc.target).Outcome, tc.outcome);
+    }
+}
+
+// From a count typed below 1: the counts were worked out by hand. One GIRE earns 66.649... points,
+// so from Privateer (200) -5 GIRE show -133.25, -3 show 0.053 (Salesman at 3 %), -2 show 66.70
+// (Advanced Dealer) and -1 show 133.35 (Advanced Merchant); a count of 0 earns nothing and shows
+// Privateer itself.
+TEST(CountAboveToReach, FromACountBelowOne)
+{
+    struct Below {
+        const char *name;
+        TRatingInput input;
+        std::int32_t target;
+        TPlanOutcome outcome;
+        std::int32_t units;
+    };
+    constexpr Below cases[] = {
+        {"a smaller loss already shows the target",
+         {Privateer, 0, GIRE, -5, Teladi},
+         AdvancedSalesman,
+         TPlanOutcome::poReachable,
+         -2},
+        {"the last unit lost is the one that stands between",
+         {Privateer, 0, GIRE, -5, Teladi},
+         AdvancedMerchant,
+         TPlanOutcome::poReachable,
+         -1},
+        {"only a sale of nothing shows the target: the input's own rank",
+         {Privateer, 0, GIRE, -5, Teladi},
+         Privateer,
+         TPlanOutcome::poReachable,
+         0},
+        {"every 5MW Shield lost is 600 points: from -1 on, Salesman until nothing is sold",
+         {Privateer, 0, Shield5MW, -5, Argon},
+         AdvancedSalesman,
+         TPlanOutcome::poReachable,
+         0},
+        {"above the input's rank the count is a sale: one 5MW Shield from Salesman",
+         {Salesman, 0, Shield5MW, -1, Argon},
+         AdvancedSalesman,
+         TPlanOutcome::poReachable,
+         1},
+        {"the typed count shows the target already",
+         {Privateer, 0, GIRE, -1, Teladi},
+         Merchant,
+         TPlanOutcome::poAlreadyThere,
+         0},
+        {"a ware that earns nothing shows the input's rank at any count",
+         {Trader, 50, Shield1MW, -3, Argon},
+         Trader,
+         TPlanOutcome::poAlreadyThere,
+         0},
+        {"and never a rank above it",
+         {Trader, 50, Shield1MW, -3, Argon},
+         Trader + 1,
+         TPlanOutcome::poNever,
+         0},
+    };
+    for (const Below &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const TUnitsPlan plan = CountAboveToReach(tc.input, tc.target);
+        EXPECT_EQ(plan.Outcome, tc.outcome);
+        if (tc.outcome == TPlanOutcome::poReachable) {
+            EXPECT_EQ(plan.Units, tc.units);
+        }
+    }
+}
+
+// Every rank, every rewarded ware and race, counts typed from -9999 (the field's five characters)
+// up, every target from the rank shown to the input's: the answer is the first count above the
+// typed one that shows the target, 0 showing the input's rank.
+TEST(CountAboveToReach, BoundaryForEveryNegativeCount)
+{
+    const auto shown = [](TRatingInput input, std::int32_t count) {
+        const int rank = ShownRank(input, count);
+        return rank < 0 ? input.RankIndex : rank;
+    };
+    for (int rank = 0; rank < RankCount; ++rank) {
+        for (int race = 0; race < RaceCount; ++race) {
+            for (int ware = 0; ware < WareCount; ++ware) {
+                if (RaceBuys[std::size_t(race)][std::size_t(ware)] == 0)
+                    continue;
+                for (const std::int32_t typed : {-9999, -250, -7, -1}) {
+                    const TRatingInput input{rank, 50, ware, typed, race};
+                    for (int target = shown(input, typed) + 1; target <= rank; ++target) {
+                        SCOPED_TRACE(std::to_string(rank) + " " + std::to_string(ware) + " " +
+                                     std::to_string(race) + " from " + std::to_string(typed) +
+                                     " to " + std::to_string(target));
+                        const TUnitsPlan plan = CountAboveToReach(input, target);
+                        ASSERT_EQ(plan.Outcome, TPlanOutcome::poReachable);
+                        ASSERT_GT(plan.Units, typed);
+                        ASSERT_LE(plan.Units, 0);
+                        EXPECT_GE(shown(input, plan.Units), target);
+                        if (plan.Units - 1 > typed) {
+                            EXPECT_LT(shown(input, plan.Units - 1), target);
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -314,9 +415,9 @@ TEST(NextTarget, TheRankAboveTheShownOne)
         {"above the input's rank when nothing is earned",
          {Trader, 50, Shield1MW, 1, Argon},
          Trader + 1},
-        {"a negative count shows a lower rank: still above the input's",
+        {"a negative count shows a lower rank: the rank above that one",
          {Privateer, 0, Shield5MW, -1, Argon},
-         AdvancedPrivateer},
+         AdvancedSalesman},
         {"the top rank's next is the top display",
          {ShippingTycoon, 0, GIRE, 44787, Teladi},
          TopDisplay},

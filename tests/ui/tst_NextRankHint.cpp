@@ -111,10 +111,19 @@ void tst_NextRankHint::hint_data()
         << 28 << "0" << 6 << "20000" << 4
         << QStringLiteral(
                "До «Pan-Galactic Tycoon»: ещё 24787 шт. (всего 44787 = 2 × 15000 + 14787)");
-    // -3000 points show Salesman, but the target stays above the starting Privateer: one unit
-    // (800) reaches Advanced Privateer, six more than the -5 typed.
+    // A count typed below 1 counts as any other: the hint names the rank after the one shown.
+    // -5 5MW Shields take 3000 points from Privateer's 200 and show Salesman; -1 (-400) still
+    // does, and a count of 0 earns nothing and shows Privateer, past Advanced Salesman.
     QTest::newRow("negative count typed")
-        << 10 << "0" << 1 << "-5" << 0 << QStringLiteral("До «Advanced Privateer»: ещё 6 шт.");
+        << 10 << "0" << 1 << "-5" << 0 << QStringLiteral("До «Advanced Salesman»: ещё 5 шт.");
+    // From Privateer, -5 GIRE show -133.25 and -3 show 0.053, Salesman at 3 %; -2 show 66.70,
+    // Advanced Dealer, past Advanced Salesman.
+    QTest::newRow("negative count: a smaller loss reaches the next rank")
+        << 10 << "0" << 6 << "-5" << 4 << QStringLiteral("До «Advanced Salesman»: ещё 3 шт.");
+    // Advanced Privateer at 50 % is 600; -1 GIRE shows 533.35, still Advanced Privateer, so the
+    // next is Professional Privateer, from 798: 3 units (799.95) pass it, 2 (733.30) do not.
+    QTest::newRow("negative count within the starting rank")
+        << 11 << "50" << 6 << "-1" << 4 << QStringLiteral("До «Professional Privateer»: ещё 4 шт.");
     // One unit: 266.65, Privateer at 33 %; Advanced Privateer shows from 399, which 3 units
     // (399.95) pass and 2 (333.30) do not.
     QTest::newRow("emptied count stands for 1")
@@ -152,11 +161,17 @@ void tst_NextRankHint::namedCountChangesTheRankField_data()
     QTest::addColumn<int>("rank");
     QTest::addColumn<int>("ware");
     QTest::addColumn<int>("race");
+    QTest::addColumn<QString>("count");
 
-    QTest::newRow("5MW Shields to Argon from Salesman: a carry past the named rank") << 0 << 1 << 0;
-    QTest::newRow("GIRE to Teladi from Magnate: on a carry") << 22 << 6 << 4;
-    QTest::newRow("GHEPT to Argon from Pan-Galactic Tycoon: the top display") << 29 << 12 << 0;
-    QTest::newRow("GIRE to Teladi from Shipping Tycoon: past one sale") << 28 << 6 << 4;
+    QTest::newRow("5MW Shields to Argon from Salesman: a carry past the named rank")
+        << 0 << 1 << 0 << "1";
+    QTest::newRow("GIRE to Teladi from Magnate: on a carry") << 22 << 6 << 4 << "1";
+    QTest::newRow("GHEPT to Argon from Pan-Galactic Tycoon: the top display")
+        << 29 << 12 << 0 << "1";
+    QTest::newRow("GIRE to Teladi from Shipping Tycoon: past one sale") << 28 << 6 << 4 << "1";
+    QTest::newRow("GIRE to Teladi from Privateer, a loss typed") << 10 << 6 << 4 << "-50";
+    QTest::newRow("5MW Shields to Argon from Privateer, a loss typed: up to a sale of none")
+        << 10 << 1 << 0 << "-5";
 }
 
 // Typing the count the hint names, less one and then exactly, lifts the rank field to the rank
@@ -166,10 +181,12 @@ void tst_NextRankHint::namedCountChangesTheRankField()
     QFETCH(int, rank);
     QFETCH(int, ware);
     QFETCH(int, race);
+    QFETCH(QString, count);
 
     pick(cbRank, rank);
     pick(cbGoods, ware);
     pick(cbRace, race);
+    retype(seGoods, count);
 
     const int before = shownRank(edNewRank->text());
     const QRegularExpression pattern(QStringLiteral("^До «(.+)»: ещё (\\d+) шт\\."));
@@ -179,6 +196,7 @@ void tst_NextRankHint::namedCountChangesTheRankField()
     QVERIFY2(named > before, qPrintable(match.captured(1)));
     const int units = seGoods->text().toInt() + match.captured(2).toInt();
     QVERIFY2(units <= 99999, "the count field takes five digits");
+    QVERIFY2(units > count.toInt(), "the named count lies above the typed one");
 
     retype(seGoods, QString::number(units - 1));
     QCOMPARE(shownRank(edNewRank->text()), before);

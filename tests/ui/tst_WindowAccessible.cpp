@@ -6,11 +6,14 @@
 #include "Rating.h"
 #include "WindowTest.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
+using user::pick;
 using user::retype;
 
 class tst_WindowAccessible : public TWindowTest
@@ -23,6 +26,8 @@ private slots:
 
     void windowIsAWindow();
     void everyFieldHasItsOwnName();
+    void listIsNamedByItsLabel_data();
+    void listIsNamedByItsLabel();
     void spinFieldIsASpinBox_data();
     void spinFieldIsASpinBox();
     void actionsStepLikeTheArrowKeys_data();
@@ -55,6 +60,55 @@ void tst_WindowAccessible::everyFieldHasItsOwnName()
     // The visible captions are unchanged; the names are for the ear only.
     QCOMPARE(QAccessible::queryAccessibleInterface(seRank)->text(QAccessible::Name),
              QStringLiteral("Прогресс, %"));
+}
+
+void tst_WindowAccessible::listIsNamedByItsLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("other");
+    QTest::newRow("rank") << "cbRank"
+                          << "Исходный ранг" << 12;
+    QTest::newRow("ware") << "cbGoods"
+                          << "Товар" << 6;
+    QTest::newRow("race") << "cbRace"
+                          << "Раса" << 4;
+}
+
+// A list is named for what it holds, whichever item it shows; the item is its value, and its
+// action opens and closes it.
+void tst_WindowAccessible::listIsNamedByItsLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(int, other);
+
+    auto *list = form->findChild<QComboBox *>(name);
+    QVERIFY2(list, qPrintable(name + " must exist"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    for (const int index : {0, other}) {
+        pick(list, index);
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+        QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
+        QAccessibleTextInterface *shown = accessible->textInterface();
+        QVERIFY2(shown, "the shown item is readable as text");
+        QCOMPARE(shown->text(0, shown->characterCount()), list->currentText());
+    }
+
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->object(), list->view());
+    QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(!accessible->state().expanded);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    QVERIFY(accessible->state().expanded);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!list->view()->isVisible());
+    QCOMPARE(list->currentIndex(), other);
 }
 
 void tst_WindowAccessible::spinFieldIsASpinBox_data()

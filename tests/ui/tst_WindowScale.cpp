@@ -56,6 +56,7 @@ private slots:
     void rankNameFitsTheResult();
     void openListShowsEveryNameInFull();
     void nameCutShortIsWholeInTheTooltip();
+    void windowStaysOnTheScreen();
 };
 
 void tst_WindowScale::initTestCase()
@@ -181,6 +182,39 @@ void tst_WindowScale::nameCutShortIsWholeInTheTooltip()
     pick(cbRank, 3);
     QCOMPARE(cbRank->currentText(), QStringLiteral("Trader"));
     QCOMPARE(cbRank->toolTip(), QString());
+}
+
+// The whole window, frame included, lies within the screen's available area: where the designed
+// place (287, 164, in the scaled pixels of this scale) lets it, the window is there; elsewhere it
+// has moved no further than it must. The offscreen screen, 800x800 pixels, leaves the designed
+// place at 100 %; at 125 % and 150 % it is too narrow for it, and at 200 % (400 scaled pixels)
+// narrower than the window. The small screen entry, 640x300 at 100 %, is too low as well.
+void tst_WindowScale::windowStaysOnTheScreen()
+{
+    if (onWayland())
+        QSKIP("only the compositor places a window on Wayland");
+    const QRect available = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    qInfo("frame %d,%d %dx%d in %d,%d %dx%d", frame.x(), frame.y(), frame.width(), frame.height(),
+          available.x(), available.y(), available.width(), available.height());
+    QCOMPARE(form->size(), QSize(458, 146));
+
+    const struct {
+        const char *axis;
+        int designed, start, length, first, last;
+    } axes[] = {
+        {"x", 287, frame.left(), frame.width(), available.left(), available.right()},
+        {"y", 164, frame.top(), frame.height(), available.top(), available.bottom()},
+    };
+    for (const auto &[axis, designed, start, length, first, last] : axes) {
+        const QByteArray where = QByteArray(axis) + " at " + QByteArray::number(start);
+        if (designed >= first && designed + length - 1 <= last)
+            QVERIFY2(start == designed, where + ": the designed place fits and is kept");
+        else if (length <= last - first + 1)
+            QVERIFY2(start == last + 1 - length, where + ": moved just inside the far edge");
+        else
+            QVERIFY2(start == first, where + ": larger than the screen, kept from its start");
+    }
 }
 
 POND_TEST_MAIN(tst_WindowScale)
