@@ -1,8 +1,10 @@
 #include "Arguments.h"
 
+#include "Failure.h"
 #include "HelpText.h"
 #include "Names.h"
 #include "Operands.h"
+#include "Text.h"
 #include "Version.h"
 
 #include <CLI/CLI.hpp>
@@ -17,19 +19,7 @@ namespace calc
 namespace
 {
 
-struct TFailure {
-    std::string Message;
-};
-
 constexpr std::string_view TryHelp = "Try 'pondrel-calc --help' for more information.\n";
-
-bool IsNumber(std::string_view text)
-{
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        text.remove_prefix(1);
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // CLI11 names an unknown option in its own words and after taking it apart ("-help" becomes
 // "-elp"): find it first, as typed. A negative number is an operand, "-" the batch.
@@ -39,7 +29,7 @@ void CheckOptions(const CLI::App &app, const std::vector<std::string> &args)
         const std::string &arg = args[i];
         if (arg == "--")
             return;
-        if (arg.size() < 2 || arg[0] != '-' || IsNumber(arg))
+        if (arg.size() < 2 || arg[0] != '-' || IsSignedDecimal(arg))
             continue;
         const std::string name = arg.substr(0, arg.find('='));
         const CLI::Option *option = nullptr;

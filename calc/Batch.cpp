@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "Operands.h"
 #include "Output.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <array>
@@ -27,14 +28,6 @@ std::string_view Trimmed(std::string_view text)
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    for (char &c : lowered)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return lowered;
 }
 
 std::size_t SkipBlanks(std::string_view line, std::size_t i)
@@ -148,7 +141,7 @@ bool TLineSplitter::TakeHeader(std::string_view line, TTask task)
                                               : std::span<const std::string_view>(SaleColumns);
     std::vector<int> found(columns.size(), -1);
     for (std::size_t f = 0; f < Fields.size(); ++f) {
-        const auto at = std::find(columns.begin(), columns.end(), Lowered(Fields[f]));
+        const auto at = std::find(columns.begin(), columns.end(), AsciiLowered(Fields[f]));
         if (at == columns.end() || found[static_cast<std::size_t>(at - columns.begin())] >= 0)
             return false;
         found[static_cast<std::size_t>(at - columns.begin())] = static_cast<int>(f);

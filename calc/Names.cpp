@@ -1,6 +1,7 @@
 #include "Names.h"
 
 #include "Planner.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,17 +12,6 @@ namespace calc
 
 namespace
 {
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameLetters(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 bool IsSeparator(char c)
 {
@@ -73,7 +63,7 @@ std::u32string Characters(std::string_view text)
     std::u32string characters;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = NextCharacter(text, i);
-        characters += c < 0x80 ? static_cast<char32_t>(Lower(static_cast<char>(c))) : c;
+        characters += c < 0x80 ? static_cast<char32_t>(AsciiLower(static_cast<char>(c))) : c;
     }
     return characters;
 }
@@ -121,10 +111,57 @@ constexpr std::size_t MostCandidates = 3;
 template <typename Names>
 TNameList MakeList(std::string_view kind, std::string_view plural, const Names &names)
 {
-    return {kind, plural, {std::begin(names), std::end(names)}};
+    return MakeNameList(kind, plural, {std::begin(names), std::end(names)});
+}
+
+// No name has more words; a text with more abbreviates none.
+constexpr std::size_t MostWords = 8;
+
+// The typed text's words, as many as fit; their count, which may exceed MostWords.
+std::size_t TypedWords(std::string_view text, std::string_view (&words)[MostWords])
+{
+    std::size_t count = 0, at = 0;
+    for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
+        if (count < MostWords)
+            words[count] = word;
+        ++count;
+    }
+    return count;
+}
+
+// Whether the typed words begin the name's lower-cased words, in order, from the first.
+bool WordsBegin(const std::string_view *typed, std::size_t count,
+                const std::vector<std::string> &nameWords)
+{
+    if (count == 0 || count > nameWords.size())
+        return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view word = nameWords[k];
+        if (typed[k].size() > word.size() || !SameLetters(typed[k], word.substr(0, typed[k].size())))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> LoweredWords(std::string_view name)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    for (std::string_view word = NextWord(name, at); !word.empty(); word = NextWord(name, at))
+        words.push_back(AsciiLowered(word));
+    return words;
 }
 
 } // namespace
+
+TNameList MakeNameList(std::string_view kind, std::string_view plural,
+                       std::vector<std::string_view> names)
+{
+    TNameList list{kind, plural, std::move(names), {}};
+    for (const std::string_view name : list.Names)
+        list.Words.push_back(LoweredWords(name));
+    return list;
+}
 
 const TNameList &RankList()
 {
@@ -149,6 +186,7 @@ const TNameList &TargetList()
     static const TNameList list = [] {
         TNameList targets = MakeList("target rank", "ranks", rating::RankNames);
         targets.Names.push_back(rating::TargetName(rating::TopDisplay));
+        targets.Words.push_back(LoweredWords(targets.Names.back()));
         return targets;
     }();
     return list;
@@ -156,22 +194,15 @@ const TNameList &TargetList()
 
 const TNameList &ListList()
 {
-    static const TNameList list{"list", "", {"ranks", "wares", "races"}};
+    static const TNameList list = MakeNameList("list", "", {"ranks", "wares", "races"});
     return list;
 }
 
 bool Abbreviates(std::string_view text, std::string_view name)
 {
-    std::size_t atText = 0, atName = 0;
-    std::string_view typed = NextWord(text, atText);
-    if (typed.empty())
-        return false;
-    for (; !typed.empty(); typed = NextWord(text, atText)) {
-        const std::string_view word = NextWord(name, atName);
-        if (word.empty() || !SameLetters(typed, word.substr(0, typed.size())))
-            return false;
-    }
-    return true;
+    std::string_view typed[MostWords];
+    const std::size_t count = TypedWords(text, typed);
+    return count <= MostWords && WordsBegin(typed, count, LoweredWords(name));
 }
 
 std::string Shown(std::string_view text)
@@ -215,8 +246,7 @@ std::string Shown(std::string_view text)
 TNameMatch MatchName(const TNameList &list, std::string_view text)
 {
     const auto count = static_cast<std::int32_t>(list.Names.size());
-    if (!text.empty() &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (IsDigitsOnly(text)) {
         const std::string_view digits =
             text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
         const std::int32_t index = digits.size() <= 2 ? std::stoi(std::string(digits)) : count;
@@ -233,10 +263,12 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
             return {i, {}};
     }
 
+    std::string_view words[MostWords];
+    const std::size_t typedCount = TypedWords(text, words);
     std::int32_t only = -1;
     std::vector<std::int32_t> fits;
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (Abbreviates(text, list.Names[static_cast<std::size_t>(i)])) {
+    for (std::int32_t i = 0; i < count && typedCount <= MostWords; ++i) {
+        if (WordsBegin(words, typedCount, list.Words[static_cast<std::size_t>(i)])) {
             if (only < 0)
                 only = i;
             else

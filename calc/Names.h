@@ -15,7 +15,13 @@ struct TNameList {
     std::string_view Kind;   // "rank", "ware", "race": for messages
     std::string_view Plural; // "ranks", ...: the --list argument that lists them all
     std::vector<std::string_view> Names;
+    // Each name's words, split at spaces and hyphens and lower-cased, made once, so that a
+    // batch's names are matched without splitting or allocating.
+    std::vector<std::vector<std::string>> Words;
 };
+
+TNameList MakeNameList(std::string_view kind, std::string_view plural,
+                       std::vector<std::string_view> names);
 
 // The lists the command line reads, made once.
 const TNameList &RankList();

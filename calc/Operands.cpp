@@ -1,7 +1,9 @@
 #include "Operands.h"
 
+#include "Failure.h"
 #include "Names.h"
 #include "SpinValue.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -10,10 +12,6 @@ namespace calc
 
 namespace
 {
-
-struct TFailure {
-    std::string Message;
-};
 
 std::int32_t Name(const TNameList &list, std::string_view text)
 {
@@ -36,10 +34,7 @@ bool LooksWhole(std::string_view text)
             return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
                                text.end(), hex);
     }
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        text.remove_prefix(1);
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return IsSignedDecimal(text);
 }
 
 // The spin field's reading, but a text that denotes no integer is an error: nobody sees the
