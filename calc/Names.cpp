@@ -152,14 +152,37 @@ std::vector<std::string> LoweredWords(std::string_view name)
     return words;
 }
 
+// Enough for every name a batch meets, however many lines it has; a batch of ever new texts
+// only stops adding to it.
+constexpr std::size_t MostRemembered = 4096;
+
+// The text's words lower-cased and joined by single spaces, the key of the abbreviations; empty
+// when the text has no words or is too long to be one.
+std::string_view AbbreviationKey(std::string_view text, char (&buffer)[64])
+{
+    std::size_t size = 0, at = 0;
+    for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
+        if (size + (size > 0) + word.size() > sizeof buffer)
+            return {};
+        if (size > 0)
+            buffer[size++] = ' ';
+        for (const char c : word)
+            buffer[size++] = AsciiLower(c);
+    }
+    return {buffer, size};
+}
+
 } // namespace
 
 TNameList MakeNameList(std::string_view kind, std::string_view plural,
                        std::vector<std::string_view> names)
 {
-    TNameList list{kind, plural, std::move(names), {}};
-    for (const std::string_view name : list.Names)
-        list.Words.push_back(LoweredWords(name));
+    TNameList list{kind, plural, std::move(names), {}, {}, {}};
+    for (std::size_t i = 0; i < list.Names.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        list.Words.push_back(LoweredWords(list.Names[i]));
+        list.Whole.emplace(AsciiLowered(list.Names[i]), index);
+    }
     return list;
 }
 
@@ -184,10 +207,10 @@ const TNameList &RaceList()
 const TNameList &TargetList()
 {
     static const TNameList list = [] {
-        TNameList targets = MakeList("target rank", "ranks", rating::RankNames);
-        targets.Names.push_back(rating::TargetName(rating::TopDisplay));
-        targets.Words.push_back(LoweredWords(targets.Names.back()));
-        return targets;
+        std::vector<std::string_view> names(std::begin(rating::RankNames),
+                                            std::end(rating::RankNames));
+        names.push_back(rating::TargetName(rating::TopDisplay));
+        return MakeNameList("target rank", "ranks", std::move(names));
     }();
     return list;
 }
@@ -258,10 +281,16 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
                         std::to_string(count - 1)};
     }
 
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (SameLetters(text, list.Names[static_cast<std::size_t>(i)]))
-            return {i, {}};
+    char buffer[64];
+    if (text.size() <= sizeof buffer) {
+        std::transform(text.begin(), text.end(), buffer, AsciiLower);
+        if (const auto whole = list.Whole.find(std::string_view(buffer, text.size()));
+            whole != list.Whole.end())
+            return {whole->second, {}};
     }
+    const std::string_view key = AbbreviationKey(text, buffer);
+    if (const auto known = list.Abbreviations.find(key); known != list.Abbreviations.end())
+        return {known->second, {}};
 
     std::string_view words[MostWords];
     const std::size_t typedCount = TypedWords(text, words);
@@ -275,8 +304,11 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
                 fits.push_back(i);
         }
     }
-    if (only >= 0 && fits.empty())
+    if (only >= 0 && fits.empty()) {
+        if (!key.empty() && list.Abbreviations.size() < MostRemembered)
+            list.Abbreviations.emplace(key, only);
         return {only, {}};
+    }
     if (only >= 0) {
         fits.insert(fits.begin(), only);
         const std::size_t all = fits.size();
