@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 
 namespace calc
@@ -83,11 +84,31 @@ void AppendCsvField(std::string &out, std::string_view field)
     out += '"';
 }
 
-void JoinLines(std::string &out, std::size_t start)
+std::string &TTextAnswer::Line()
 {
-    for (std::size_t at = out.find('\n', start); at != std::string::npos && at + 1 < out.size();
-         at = out.find('\n', at + 2))
-        out.replace(at, 1, "; ");
+    if (!First)
+        Out += Batch ? "; " : "\n";
+    First = false;
+    return Out;
+}
+
+TTextAnswer &TTextAnswer::Field(std::string_view label, std::string_view value)
+{
+    Line().append(label).append(": ").append(value);
+    return *this;
+}
+
+TTextAnswer &TTextAnswer::Field(std::string_view label, std::int64_t value)
+{
+    Line().append(label).append(": ");
+    AppendInteger(Out, value);
+    return *this;
+}
+
+void AppendInteger(std::string &out, std::int64_t value)
+{
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 } // namespace calc

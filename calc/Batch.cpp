@@ -114,6 +114,12 @@ std::optional<std::string> Words(std::string_view line, std::vector<std::string_
             words.push_back(word);
             continue;
         }
+        // Quoted whole, as names with spaces are: the inside is a view of the line.
+        const bool quotedFirst = word.front() == '"' || word.front() == '\'';
+        if (quotedFirst && word.find(word.front(), 1) == word.size() - 1) {
+            words.push_back(word.substr(1, word.size() - 2));
+            continue;
+        }
         const std::size_t start = store.size();
         for (std::size_t k = 0; k < word.size(); ++k) {
             if (word[k] == '"' || word[k] == '\'') {

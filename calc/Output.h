@@ -41,7 +41,26 @@ void InputsJson(TJsonWriter &json, const TRequest &request);
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 void AppendCsvField(std::string &out, std::string_view field);
 
-// The text written from start on as one line, in a batch.
-void JoinLines(std::string &out, std::size_t start);
+// The lines of a text answer, each "label: value": one a line, or in a batch all on one line,
+// joined by "; ".
+class TTextAnswer
+{
+public:
+    TTextAnswer(std::string &out, bool batch) : Out(out), Batch(batch) {}
+    // A new line, to be appended to.
+    std::string &Line();
+    TTextAnswer &Field(std::string_view label, std::string_view value);
+    TTextAnswer &Field(std::string_view label, std::int64_t value);
+    // Ends the last line.
+    void End() { Out += '\n'; }
+
+private:
+    std::string &Out;
+    bool Batch;
+    bool First = true;
+};
+
+// A whole number as text, appended.
+void AppendInteger(std::string &out, std::int64_t value);
 
 } // namespace calc

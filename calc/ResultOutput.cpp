@@ -52,7 +52,6 @@ void ResultOutput(const TRequest &request, std::string &out)
     const rating::TRatingResult result = rating::ComputeRating(request.Input);
     const rating::TResultTexts texts =
         rating::MakeResultTexts(result, request.Input.RankIndex, request.ProcText);
-    const std::size_t start = out.size();
 
     switch (request.Format) {
     case TFormat::Json: {
@@ -106,11 +105,13 @@ void ResultOutput(const TRequest &request, std::string &out)
     case TFormat::Text:
         break;
     }
-    out += "old rating: " + texts.OldRatingText + "\ndelta: " + texts.DeltaText +
-           "\nnew rank: " + texts.NewRankText + "\nnew progress: " + texts.NewProcText +
-           "\nnew rating: " + texts.NewRatingText + "\n";
-    if (request.Batch)
-        JoinLines(out, start);
+    TTextAnswer(out, request.Batch)
+        .Field("old rating", texts.OldRatingText)
+        .Field("delta", texts.DeltaText)
+        .Field("new rank", texts.NewRankText)
+        .Field("new progress", texts.NewProcText)
+        .Field("new rating", texts.NewRatingText)
+        .End();
 }
 
 } // namespace calc
