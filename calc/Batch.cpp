@@ -21,6 +21,11 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
 std::string_view Trimmed(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))
@@ -100,7 +105,7 @@ std::optional<std::string> Words(std::string_view line, std::vector<std::string_
         const std::size_t begin = i;
         bool quoted = false;
         while (i < line.size() && !IsBlank(line[i])) {
-            if (line[i] == '"' || line[i] == '\'') {
+            if (IsQuote(line[i])) {
                 quoted = true;
                 const std::size_t close = line.find(line[i], i + 1);
                 if (close == std::string_view::npos)
@@ -115,14 +120,13 @@ std::optional<std::string> Words(std::string_view line, std::vector<std::string_
             continue;
         }
         // Quoted whole, as names with spaces are: the inside is a view of the line.
-        const bool quotedFirst = word.front() == '"' || word.front() == '\'';
-        if (quotedFirst && word.find(word.front(), 1) == word.size() - 1) {
+        if (IsQuote(word.front()) && word.find(word.front(), 1) == word.size() - 1) {
             words.push_back(word.substr(1, word.size() - 2));
             continue;
         }
         const std::size_t start = store.size();
         for (std::size_t k = 0; k < word.size(); ++k) {
-            if (word[k] == '"' || word[k] == '\'') {
+            if (IsQuote(word[k])) {
                 const std::size_t close = word.find(word[k], k + 1);
                 store.append(word.substr(k + 1, close - k - 1));
                 k = close;

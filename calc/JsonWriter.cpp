@@ -4,52 +4,111 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstddef>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 namespace calc
 {
 
+namespace
+{
+
+// The longest number AppendNumber writes: the digits of the largest double in full.
+constexpr std::size_t MostNumberCharacters = 400;
+
+char *WriteNumber(char *at, double value)
+{
+    // A whole number of points, as most ratings are, goes straight to its digits, which is what
+    // the shortest text below comes to for every whole double under 2^53 (but -0).
+    if (std::fabs(value) < 0x1p53 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
+    // The shortest text that reads back exactly, and unlike printf never a locale's decimal
+    // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest
+    // plain one; it is tried second because it takes twice as long.
+    char *end = std::to_chars(at, at + MostNumberCharacters, value).ptr;
+    if (std::find(at, end, 'e') != end)
+        end = std::to_chars(at, at + MostNumberCharacters, value, std::chars_format::fixed).ptr;
+    return end;
+}
+
+bool IsPlain(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+} // namespace
+
 TJsonWriter::TJsonWriter(std::string &out, bool compact) : Out(out), Compact(compact) {}
+
+void TJsonWriter::Flush()
+{
+    Out.append(Room, At);
+    At = Room;
+}
+
+void TJsonWriter::Reserve(std::size_t size)
+{
+    if (static_cast<std::size_t>(std::end(Room) - At) < size)
+        Flush();
+}
+
+void TJsonWriter::Put(std::string_view text)
+{
+    if (text.size() > sizeof Room) {
+        Flush();
+        Out.append(text);
+        return;
+    }
+    Reserve(text.size());
+    std::memcpy(At, text.data(), text.size());
+    At += text.size();
+}
 
 void TJsonWriter::NewLine()
 {
     if (Compact)
         return;
-    Out += '\n';
-    Out.append(static_cast<std::size_t>(Depth) * 2, ' ');
+    Put('\n');
+    At = std::fill_n(At, Depth * 2, ' ');
 }
 
-void TJsonWriter::BeforeValue()
+void TJsonWriter::Separate()
 {
-    if (AfterKey) {
-        AfterKey = false;
-        return;
-    }
+    // Room for the punctuation, the indent and an integer; longer texts reserve their own.
+    static_assert(1 + 1 + 2 * MaxDepth + 20 <= SeparatorRoom);
+    Reserve(SeparatorRoom);
     if (Depth == 0)
         return;
     if (!Empty[Depth - 1])
-        Out += ',';
+        Put(',');
     Empty[Depth - 1] = false;
     NewLine();
 }
 
 TJsonWriter &TJsonWriter::Open(char bracket)
 {
+    if (Depth == MaxDepth)
+        throw std::logic_error("JSON nested deeper than TJsonWriter::MaxDepth");
     BeforeValue();
-    Out += bracket;
+    Put(bracket);
     Empty[Depth++] = true;
     return *this;
 }
 
 TJsonWriter &TJsonWriter::Close(char bracket)
 {
+    if (Depth == 0)
+        throw std::logic_error("JSON bracket closed that is not open");
     const bool empty = Empty[--Depth];
     if (!empty)
         NewLine();
-    Out += bracket;
+    Reserve(2);
+    Put(bracket);
     if (Depth == 0 && !Compact)
-        Out += '\n';
-    return *this;
+        Put('\n');
+    return Done();
 }
 
 TJsonWriter &TJsonWriter::BeginObject()
@@ -74,68 +133,83 @@ TJsonWriter &TJsonWriter::EndArray()
 
 TJsonWriter &TJsonWriter::Key(std::string_view name)
 {
-    // Our own names: nothing to escape.
     BeforeValue();
-    Out += '"';
-    Out += name;
-    Out += Compact ? "\":" : "\": ";
+    Reserve(name.size() + 4);
+    Put('"');
+    Put(name);
+    return AfterName();
+}
+
+TJsonWriter &TJsonWriter::AfterName()
+{
+    Put('"');
+    Put(':');
+    if (!Compact)
+        Put(' ');
     AfterKey = true;
     return *this;
 }
 
-TJsonWriter &TJsonWriter::String(std::string_view text)
+TJsonWriter &TJsonWriter::PlainString(std::string_view text)
 {
     BeforeValue();
-    bool plain = true;
-    for (const char c : text)
-        plain &= c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-    if (plain) {
-        Out += '"';
-        Out += text;
-        Out += '"';
-    } else {
-        Out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    return *this;
+    Reserve(text.size() + 2);
+    Put('"');
+    Put(text);
+    Put('"');
+    return Done();
+}
+
+TJsonWriter &TJsonWriter::String(std::string_view text)
+{
+    if (IsPlain(text))
+        return PlainString(text);
+    BeforeValue();
+    Put(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return Done();
 }
 
 TJsonWriter &TJsonWriter::Integer(std::int64_t value)
 {
     BeforeValue();
-    char buffer[24];
-    Out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-    return *this;
+    At = std::to_chars(At, std::end(Room), value).ptr;
+    return Done();
 }
 
 TJsonWriter &TJsonWriter::Number(double value)
 {
     BeforeValue();
-    AppendNumber(Out, value);
-    return *this;
+    Reserve(MostNumberCharacters);
+    At = WriteNumber(At, value);
+    return Done();
 }
 
 TJsonWriter &TJsonWriter::Null()
 {
     BeforeValue();
-    Out += "null";
-    return *this;
+    Put("null");
+    return Done();
 }
 
 TJsonWriter &TJsonWriter::Named(std::int32_t index, std::string_view name)
 {
-    return BeginObject().Key("index").Integer(index).Key("name").String(name).EndObject();
+    if (!Compact)
+        return BeginObject().Key("index").Integer(index).Key("name").PlainString(name).EndObject();
+    // A batch writes four an answer: as one piece.
+    BeforeValue();
+    Reserve(name.size() + 32);
+    Put(R"({"index":)");
+    At = std::to_chars(At, std::end(Room), index).ptr;
+    Put(R"(,"name":")");
+    Put(name);
+    Put(R"("})");
+    return Done();
 }
 
 void AppendNumber(std::string &out, double value)
 {
-    // The shortest text that reads back exactly, and unlike printf never a locale's decimal
-    // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest
-    // plain one; it is tried second because it takes twice as long.
-    char buffer[400];
-    char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    if (std::find(buffer, end, 'e') != end)
-        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    out.append(buffer, end);
+    char buffer[MostNumberCharacters];
+    out.append(buffer, WriteNumber(buffer, value));
 }
 
 } // namespace calc

@@ -1,10 +1,13 @@
 #pragma once
 
 // JSON written straight into a text as the answer is worked out, indented by two spaces or on
-// one line (JSON Lines). Written by hand because a batch answers a million requests a second and
-// a tree of nlohmann values per answer costs more than the answer itself; nlohmann still escapes
-// every string that needs it.
+// one line (JSON Lines). Written by hand because a batch answers millions of requests: a tree of
+// nlohmann values costs about 10 times the writer per answer (the JSON alone, 11,800 against
+// 1,080 ns on the benchmark's machine, build/bench/calc/batch_throughput), and the writer has
+// since become cheaper still. nlohmann still escapes every string that needs it.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,37 +18,82 @@ namespace calc
 class TJsonWriter
 {
 public:
-    // compact: one line, no spaces; else two-space indents and a final newline.
+    // compact: one line, no spaces; else two-space indents and a final newline. The text is
+    // gathered in the writer and appended to out when the outermost bracket closes (or when it
+    // grows past the writer's room): out must not be written to meanwhile.
     TJsonWriter(std::string &out, bool compact);
 
+    // Beyond MaxDepth brackets, or a bracket closed that is not open: std::logic_error.
     TJsonWriter &BeginObject();
     TJsonWriter &EndObject();
     TJsonWriter &BeginArray();
     TJsonWriter &EndArray();
-    // The member's name; its value follows.
+    // The member's name, one of the program's own: nothing in it to escape. Its value follows.
     TJsonWriter &Key(std::string_view name);
+    // The same for a name written in the program: copied by its known size, which a batch's
+    // thirty keys an answer notice.
+    template <std::size_t Size> TJsonWriter &Key(const char (&name)[Size])
+    {
+        // The room a separator keeps holds the name and an integer after it too.
+        static_assert(2 + 2 * MaxDepth + Size + 3 + 20 <= SeparatorRoom);
+        BeforeValue();
+        Put('"');
+        At = std::copy_n(name, Size - 1, At);
+        return AfterName();
+    }
 
+    // Any text, escaped as JSON needs it.
     TJsonWriter &String(std::string_view text);
+    // A text known to need no escapes (the game's names, the program's own words and numbers).
+    TJsonWriter &PlainString(std::string_view text);
     TJsonWriter &Integer(std::int64_t value);
     // Plain decimal, the shortest that reads back to the same double: never an exponent.
     TJsonWriter &Number(double value);
     TJsonWriter &Null();
 
-    // {"index": i, "name": ...}
+    // {"index": i, "name": ...}, the name one of the game's.
     TJsonWriter &Named(std::int32_t index, std::string_view name);
+
+    // More than any answer nests; a fixed depth, so no allocation per answer.
+    static constexpr int MaxDepth = 8;
 
 private:
     // An object or an array, by its bracket.
     TJsonWriter &Open(char bracket);
     TJsonWriter &Close(char bracket);
-    void BeforeValue();
+    // Room for size more characters at At; more than the writer holds goes to out first.
+    void Reserve(std::size_t size);
+    void Flush();
+    void Put(char c) { *At++ = c; }
+    void Put(std::string_view text);
+    // Nothing between a key and its value; else a comma, a line and the indent, as needed.
+    void BeforeValue()
+    {
+        if (AfterKey)
+            AfterKey = false;
+        else
+            Separate();
+    }
+    void Separate();
+    static constexpr std::size_t SeparatorRoom = 64;
     void NewLine();
+    // The end of a member's name.
+    TJsonWriter &AfterName();
+    // After a value: at the outermost level, out is given back.
+    TJsonWriter &Done()
+    {
+        if (Depth == 0)
+            Flush();
+        return *this;
+    }
 
     std::string &Out;
     bool Compact;
     bool AfterKey = false;
-    // Per open object or array, nothing in it yet. A fixed depth: no allocation per answer.
-    static constexpr int MaxDepth = 8;
+    // A batch answer fits whole; the longest number (the largest double's 309 digits) too.
+    char Room[2048];
+    char *At = Room;
+    // Per open object or array, nothing in it yet.
     bool Empty[MaxDepth] = {};
     int Depth = 0;
 };

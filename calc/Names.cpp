@@ -4,6 +4,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <numeric>
 
@@ -272,7 +273,9 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
     if (IsDigitsOnly(text)) {
         const std::string_view digits =
             text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
-        const std::int32_t index = digits.size() <= 2 ? std::stoi(std::string(digits)) : count;
+        std::int32_t index = count;
+        if (digits.size() <= 2)
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
         if (index < count)
             return {index, {}};
         // Digits need no quotes or escapes, but a long run of them is cut.

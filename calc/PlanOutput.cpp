@@ -2,6 +2,8 @@
 
 #include "Planner.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace calc
@@ -35,12 +37,19 @@ std::string_view OutcomeName(rating::TPlanOutcome outcome)
 }
 
 // JSON's names are keys: "already_there".
-std::string KeyName(rating::TPlanOutcome outcome)
+std::string_view KeyName(rating::TPlanOutcome outcome)
 {
-    std::string name(OutcomeName(outcome));
-    for (char &c : name)
-        c = c == ' ' ? '_' : c;
-    return name;
+    static const auto keys = [] {
+        std::array<std::string, 3> names;
+        for (const auto each : {rating::TPlanOutcome::poAlreadyThere,
+                                rating::TPlanOutcome::poReachable, rating::TPlanOutcome::poNever}) {
+            std::string &name = names[static_cast<std::size_t>(each)];
+            name = OutcomeName(each);
+            std::replace(name.begin(), name.end(), ' ', '_');
+        }
+        return names;
+    }();
+    return keys[static_cast<std::size_t>(outcome)];
 }
 
 void SalesJson(TJsonWriter &json, const std::vector<rating::TPlannedSale> &sales)
@@ -99,7 +108,7 @@ void PlanOutput(const TRequest &request, std::string &out)
         json.Key("inputs");
         InputsJson(json, request);
         json.Key("target").Named(target, rating::TargetName(target));
-        json.Key("outcome").String(KeyName(plan.Outcome));
+        json.Key("outcome").PlainString(KeyName(plan.Outcome));
         json.Key("units");
         orNull(reachable, plan.Units);
         json.Key("full_sales");
@@ -111,7 +120,7 @@ void PlanOutput(const TRequest &request, std::string &out)
         json.Key("sales");
         SalesJson(json, sales);
         json.Key("window").BeginObject();
-        json.Key("outcome").String(KeyName(window.Outcome));
+        json.Key("outcome").PlainString(KeyName(window.Outcome));
         json.Key("units");
         orNull(windowReachable, window.Units);
         json.Key("sales");

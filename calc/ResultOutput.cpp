@@ -65,13 +65,13 @@ void ResultOutput(const TRequest &request, std::string &out)
         json.Key("old").Number(result.OldRating).Key("delta").Number(result.Delta);
         json.Key("new").Number(result.NewRating).EndObject();
         json.Key("texts").BeginObject();
-        json.Key("old_rating").String(texts.OldRatingText);
-        json.Key("delta").String(texts.DeltaText);
-        json.Key("new_rank").String(texts.NewRankText);
+        json.Key("old_rating").PlainString(texts.OldRatingText);
+        json.Key("delta").PlainString(texts.DeltaText);
+        json.Key("new_rank").PlainString(texts.NewRankText);
         json.Key("new_progress").String(texts.NewProcText);
-        json.Key("new_rating").String(texts.NewRatingText);
+        json.Key("new_rating").PlainString(texts.NewRatingText);
         json.EndObject();
-        json.Key("outcome").String(OutcomeName(result.Mode));
+        json.Key("outcome").PlainString(OutcomeName(result.Mode));
         const bool moved = result.Mode == rating::TResultMode::rmMoved;
         json.Key("rank");
         if (moved)

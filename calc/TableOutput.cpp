@@ -89,7 +89,7 @@ void TableOutput(const TRequest &request, std::string &out)
         json.BeginObject().Key("wares").BeginArray();
         for (std::int32_t w = 0; w < WareCount; ++w) {
             json.BeginObject().Key("index").Integer(w);
-            json.Key("name").String(WareNames[static_cast<std::size_t>(w)]);
+            json.Key("name").PlainString(WareNames[static_cast<std::size_t>(w)]);
             json.Key("value").Number(rating::WareValue[static_cast<std::size_t>(w)]);
             json.Key("points").BeginObject();
             for (std::int32_t c = 0; c < RaceCount; ++c)
