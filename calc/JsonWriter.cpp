@@ -48,12 +48,6 @@ void TJsonWriter::Flush()
     At = Room;
 }
 
-void TJsonWriter::Reserve(std::size_t size)
-{
-    if (static_cast<std::size_t>(std::end(Room) - At) < size)
-        Flush();
-}
-
 void TJsonWriter::Put(std::string_view text)
 {
     if (text.size() > sizeof Room) {
@@ -68,23 +62,9 @@ void TJsonWriter::Put(std::string_view text)
 
 void TJsonWriter::NewLine()
 {
-    if (Compact)
-        return;
+    static_assert(1 + 1 + 2 * MaxDepth + 20 <= SeparatorRoom);
     Put('\n');
     At = std::fill_n(At, Depth * 2, ' ');
-}
-
-void TJsonWriter::Separate()
-{
-    // Room for the punctuation, the indent and an integer; longer texts reserve their own.
-    static_assert(1 + 1 + 2 * MaxDepth + 20 <= SeparatorRoom);
-    Reserve(SeparatorRoom);
-    if (Depth == 0)
-        return;
-    if (!Empty[Depth - 1])
-        Put(',');
-    Empty[Depth - 1] = false;
-    NewLine();
 }
 
 TJsonWriter &TJsonWriter::Open(char bracket)
@@ -102,7 +82,7 @@ TJsonWriter &TJsonWriter::Close(char bracket)
     if (Depth == 0)
         throw std::logic_error("JSON bracket closed that is not open");
     const bool empty = Empty[--Depth];
-    if (!empty)
+    if (!empty && !Compact)
         NewLine();
     Reserve(2);
     Put(bracket);
@@ -140,39 +120,12 @@ TJsonWriter &TJsonWriter::Key(std::string_view name)
     return AfterName();
 }
 
-TJsonWriter &TJsonWriter::AfterName()
-{
-    Put('"');
-    Put(':');
-    if (!Compact)
-        Put(' ');
-    AfterKey = true;
-    return *this;
-}
-
-TJsonWriter &TJsonWriter::PlainString(std::string_view text)
-{
-    BeforeValue();
-    Reserve(text.size() + 2);
-    Put('"');
-    Put(text);
-    Put('"');
-    return Done();
-}
-
 TJsonWriter &TJsonWriter::String(std::string_view text)
 {
     if (IsPlain(text))
         return PlainString(text);
     BeforeValue();
     Put(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    return Done();
-}
-
-TJsonWriter &TJsonWriter::Integer(std::int64_t value)
-{
-    BeforeValue();
-    At = std::to_chars(At, std::end(Room), value).ptr;
     return Done();
 }
 

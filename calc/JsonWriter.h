@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -36,7 +38,7 @@ public:
     {
         // The room a separator keeps holds the name and an integer after it too.
         static_assert(2 + 2 * MaxDepth + Size + 3 + 20 <= SeparatorRoom);
-        BeforeValue();
+        Separate();
         Put('"');
         At = std::copy_n(name, Size - 1, At);
         return AfterName();
@@ -45,8 +47,21 @@ public:
     // Any text, escaped as JSON needs it.
     TJsonWriter &String(std::string_view text);
     // A text known to need no escapes (the game's names, the program's own words and numbers).
-    TJsonWriter &PlainString(std::string_view text);
-    TJsonWriter &Integer(std::int64_t value);
+    TJsonWriter &PlainString(std::string_view text)
+    {
+        BeforeValue();
+        Reserve(text.size() + 2);
+        Put('"');
+        At = std::copy(text.begin(), text.end(), At);
+        Put('"');
+        return Done();
+    }
+    TJsonWriter &Integer(std::int64_t value)
+    {
+        BeforeValue();
+        At = std::to_chars(At, std::end(Room), value).ptr;
+        return Done();
+    }
     // Plain decimal, the shortest that reads back to the same double: never an exponent.
     TJsonWriter &Number(double value);
     TJsonWriter &Null();
@@ -62,7 +77,11 @@ private:
     TJsonWriter &Open(char bracket);
     TJsonWriter &Close(char bracket);
     // Room for size more characters at At; more than the writer holds goes to out first.
-    void Reserve(std::size_t size);
+    void Reserve(std::size_t size)
+    {
+        if (static_cast<std::size_t>(std::end(Room) - At) < size)
+            Flush();
+    }
     void Flush();
     void Put(char c) { *At++ = c; }
     void Put(std::string_view text);
@@ -74,11 +93,30 @@ private:
         else
             Separate();
     }
-    void Separate();
+    void Separate()
+    {
+        Reserve(SeparatorRoom);
+        if (Depth == 0)
+            return;
+        if (!Empty[Depth - 1])
+            Put(',');
+        Empty[Depth - 1] = false;
+        if (!Compact)
+            NewLine();
+    }
+    // Room for the punctuation, the indent and an integer; longer texts reserve their own.
     static constexpr std::size_t SeparatorRoom = 64;
     void NewLine();
     // The end of a member's name.
-    TJsonWriter &AfterName();
+    TJsonWriter &AfterName()
+    {
+        Put('"');
+        Put(':');
+        if (!Compact)
+            Put(' ');
+        AfterKey = true;
+        return *this;
+    }
     // After a value: at the outermost level, out is given back.
     TJsonWriter &Done()
     {
