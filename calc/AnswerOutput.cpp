@@ -21,12 +21,26 @@ void AnswerOutput(const TRequest &request, std::string &out)
     }
 }
 
+namespace
+{
+
+// "line 12: ", before a text record of a batch.
+void LineNumber(std::string &out, std::int64_t line)
+{
+    out += "line ";
+    AppendInteger(out, line);
+    out += ": ";
+}
+
+} // namespace
+
 void ErrorOutput(const TRequest &request, std::string_view message, std::string &out)
 {
     switch (request.Format) {
     case TFormat::Json: {
         TJsonWriter json(out, true);
-        json.BeginObject().Key("line").Integer(request.Line).Key("error").String(message);
+        BeginRecord(json, request);
+        json.Key("error").String(message);
         json.EndObject();
         out += '\n';
         return;
@@ -43,9 +57,16 @@ void ErrorOutput(const TRequest &request, std::string_view message, std::string 
     case TFormat::Text:
         break;
     }
-    out += "line " + std::to_string(request.Line) + ": ";
+    LineNumber(out, request.Line);
     out += message;
     out += '\n';
+}
+
+void BeginRecord(TJsonWriter &json, const TRequest &request)
+{
+    json.BeginObject().Key("format").Integer(JsonFormat);
+    if (request.Batch)
+        json.Key("line").Integer(request.Line);
 }
 
 std::string CsvHeader(const TRequest &request)
@@ -82,6 +103,13 @@ void AppendCsvField(std::string &out, std::string_view field)
         out += c;
     }
     out += '"';
+}
+
+TTextAnswer::TTextAnswer(std::string &out, const TRequest &request)
+    : Out(out), Batch(request.Batch)
+{
+    if (Batch)
+        LineNumber(out, request.Line);
 }
 
 std::string &TTextAnswer::Line()

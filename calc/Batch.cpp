@@ -1,11 +1,13 @@
 #include "Batch.h"
 
 #include "Console.h"
+#include "Names.h"
 #include "Operands.h"
 #include "Output.h"
 #include "Text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -194,7 +196,13 @@ int RunBatch(const TRequest &settings)
     if (settings.Format == TFormat::Csv)
         out += CsvHeader(settings);
 
-    TLineReader reader(flush);
+    const int input = OpenInput(settings.BatchInput);
+    if (input < 0) {
+        Write(stderr, "pondrel-calc: " + Shown(settings.BatchInput) + " cannot be opened: " +
+                          ErrorText(errno) + "\n");
+        return 2;
+    }
+    TLineReader reader(input, flush);
     TLineSplitter splitter;
     TRequest request = settings;
     std::vector<std::string_view> operands;
@@ -230,8 +238,13 @@ int RunBatch(const TRequest &settings)
         ReportWriteError();
         return 1;
     }
+    if (input != 0)
+        CloseInput(input);
     if (reader.Failed()) {
-        Write(stderr, "pondrel-calc: the standard input cannot be read\n");
+        const std::string what = settings.BatchInput == "-" ? std::string("the standard input")
+                                                            : Shown(settings.BatchInput);
+        Write(stderr, "pondrel-calc: " + what + " cannot be read: " + ErrorText(reader.Error()) +
+                          "\n");
         return 1;
     }
     return anyFailed ? 2 : 0;

@@ -97,7 +97,11 @@ std::string THelpFormatter::make_help(const CLI::App *app, std::string, CLI::App
 std::string THelpFormatter::make_option_opts(const CLI::Option *option) const
 {
     // The value's name only: the exclusions are told in the usage lines.
-    return option->get_items_expected_min() > 0 ? " " + option->get_type_name() : "";
+    if (option->get_items_expected_max() == 0)
+        return "";
+    if (option->get_items_expected_min() == 0)
+        return " [" + option->get_type_name() + "]";
+    return " " + option->get_type_name();
 }
 
 std::string THelpFormatter::make_option_name(const CLI::Option *option, bool) const

@@ -31,28 +31,42 @@ std::string_view NextWord(std::string_view text, std::size_t &start)
     return text.substr(begin, start - begin);
 }
 
-// One character of UTF-8 from text at i, which moves past it; a byte that starts no valid
-// character is taken alone, as a value above any character's.
+// One character of UTF-8 from text at i, which moves past it. A byte that starts no valid
+// character is taken alone, as a value above any character's: also the lead of an overlong
+// form, of an encoded surrogate or of a value past U+10FFFF, which are not UTF-8 either.
 char32_t NextCharacter(std::string_view text, std::size_t &i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xe  ? 3
-                 : (lead >> 3) == 0x1e ? 4
-                                       : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+    // The length, and the range of the second byte, which rules out the forms above.
+    int length = 0;
+    unsigned char low = 0x80, high = 0xbf;
+    if (lead < 0x80) {
         ++i;
-        return 0x110000 + lead;
+        return lead;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
     }
-    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    const auto invalid = [&] {
+        ++i;
+        return static_cast<char32_t>(0x110000 + lead);
+    };
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size() || byte(i + 1) < low ||
+        byte(i + 1) > high)
+        return invalid();
+    char32_t c = lead & (0x7f >> length);
     for (int k = 1; k < length; ++k) {
         const unsigned char next = byte(i + static_cast<std::size_t>(k));
-        if ((next >> 6) != 0x2) {
-            ++i;
-            return 0x110000 + lead;
-        }
+        if ((next >> 6) != 0x2)
+            return invalid();
         c = (c << 6) | (next & 0x3f);
     }
     i += static_cast<std::size_t>(length);

@@ -102,9 +102,7 @@ void PlanOutput(const TRequest &request, std::string &out)
         const auto orNull = [&](bool known, std::int64_t value) -> TJsonWriter & {
             return known ? json.Integer(value) : json.Null();
         };
-        json.BeginObject();
-        if (request.Batch)
-            json.Key("line").Integer(request.Line);
+        BeginRecord(json, request);
         json.Key("inputs");
         InputsJson(json, request);
         json.Key("target").Named(target, rating::TargetName(target));
@@ -152,7 +150,7 @@ void PlanOutput(const TRequest &request, std::string &out)
         break;
     }
 
-    TTextAnswer text(out, request.Batch);
+    TTextAnswer text(out, request);
     text.Field("target", rating::TargetName(target)).Field("outcome", OutcomeName(plan.Outcome));
     if (reachable) {
         text.Field("units", plan.Units)

@@ -29,6 +29,7 @@ struct TRequest {
     // writes once.
     bool Batch = false;
     std::int64_t Line = 0; // the batch's input line, for its records
+    std::string BatchInput = "-"; // the file a batch reads, "-" for the standard input
     rating::TRatingInput Input;
     std::string ProcText; // the progress argument as given, echoed as the window echoes
     bool HasCount = true; // a plan may leave the count out

@@ -56,9 +56,7 @@ void ResultOutput(const TRequest &request, std::string &out)
     switch (request.Format) {
     case TFormat::Json: {
         TJsonWriter json(out, request.Batch);
-        json.BeginObject();
-        if (request.Batch)
-            json.Key("line").Integer(request.Line);
+        BeginRecord(json, request);
         json.Key("inputs");
         InputsJson(json, request);
         json.Key("ratings").BeginObject();
@@ -105,7 +103,7 @@ void ResultOutput(const TRequest &request, std::string &out)
     case TFormat::Text:
         break;
     }
-    TTextAnswer(out, request.Batch)
+    TTextAnswer(out, request)
         .Field("old rating", texts.OldRatingText)
         .Field("delta", texts.DeltaText)
         .Field("new rank", texts.NewRankText)
