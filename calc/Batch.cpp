@@ -52,9 +52,6 @@ void Restart(std::vector<std::string_view> &pieces, std::string &store, std::siz
     store.reserve(size);
 }
 
-constexpr std::array<std::string_view, 5> SaleColumns{"rank", "progress", "ware", "count", "race"};
-constexpr std::array<std::string_view, 2> TableColumns{"ware", "race"};
-
 // Fields of a CSV line: quoted ones with "" for a quote, unquoted ones trimmed. Quoted fields
 // are kept in store, which must not move until the fields are used: reserved for the line.
 std::optional<std::string> CsvFields(std::string_view line, std::vector<std::string_view> &fields,

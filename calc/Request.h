@@ -4,9 +4,11 @@
 
 #include "Rating.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace calc
 {
@@ -19,6 +21,12 @@ enum class TTask {
 };
 
 enum class TFormat { Text, Json, Csv };
+
+// The columns a batch's CSV input names in its first line, in any order: the operands of the
+// command line, for a sale or a plan, and for a table's cell.
+inline constexpr std::array<std::string_view, 5> SaleColumns{"rank", "progress", "ware", "count",
+                                                             "race"};
+inline constexpr std::array<std::string_view, 2> TableColumns{"ware", "race"};
 
 enum class TListed { Ranks, Wares, Races };
 
