@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -45,7 +44,9 @@ TEST(JsonWriter, WritesWhatReadsBack)
         EXPECT_EQ(read["escaped"], "a \"quote\", a \\ and a\ttab");
         EXPECT_TRUE(read["none"].is_null());
         EXPECT_EQ(read["whole"], 300000);
-        EXPECT_TRUE(std::signbit(read["negative zero"].get<double>()));
+        // Read back as an integer 0: the text keeps the sign.
+        EXPECT_NE(out.find(std::string("\"negative zero\":") + (compact ? "" : " ") + "-0,"),
+                  std::string::npos);
         EXPECT_EQ(read["fraction"].get<double>(), 66.64907651715039);
         EXPECT_EQ(read["huge"].get<double>(), 1e300);
         EXPECT_TRUE(read["empty"].empty());
