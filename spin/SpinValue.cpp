@@ -1,6 +1,5 @@
 #include "SpinValue.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -13,17 +12,11 @@ namespace spin
 namespace
 {
 
-// The number that digits alone write, all of them read; nothing when another character is
-// among them (from_chars would stop there, and would take a '-' of its own) or when the number
+// The number that digits alone write, all of them read: nothing when another character is
+// among them, where from_chars stops (it takes no sign for an unsigned type), or when the number
 // passes 32 bits, which from_chars reports itself.
 std::optional<std::uint32_t> Digits(std::string_view digits, int base)
 {
-    const auto isDigit = [base](char c) {
-        return (c >= '0' && c <= '9') ||
-               (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
-    };
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-        return std::nullopt;
     std::uint32_t value = 0;
     const auto [end, error] =
         std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
