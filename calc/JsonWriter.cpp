@@ -67,48 +67,9 @@ void TJsonWriter::NewLine()
     At = std::fill_n(At, Depth * 2, ' ');
 }
 
-TJsonWriter &TJsonWriter::Open(char bracket)
+void TJsonWriter::Refuse(const char *why)
 {
-    if (Depth == MaxDepth)
-        throw std::logic_error("JSON nested deeper than TJsonWriter::MaxDepth");
-    BeforeValue();
-    Put(bracket);
-    Empty[Depth++] = true;
-    return *this;
-}
-
-TJsonWriter &TJsonWriter::Close(char bracket)
-{
-    if (Depth == 0)
-        throw std::logic_error("JSON bracket closed that is not open");
-    const bool empty = Empty[--Depth];
-    if (!empty && !Compact)
-        NewLine();
-    Reserve(2);
-    Put(bracket);
-    if (Depth == 0 && !Compact)
-        Put('\n');
-    return Done();
-}
-
-TJsonWriter &TJsonWriter::BeginObject()
-{
-    return Open('{');
-}
-
-TJsonWriter &TJsonWriter::EndObject()
-{
-    return Close('}');
-}
-
-TJsonWriter &TJsonWriter::BeginArray()
-{
-    return Open('[');
-}
-
-TJsonWriter &TJsonWriter::EndArray()
-{
-    return Close(']');
+    throw std::logic_error(why);
 }
 
 TJsonWriter &TJsonWriter::Key(std::string_view name)

@@ -26,10 +26,10 @@ public:
     TJsonWriter(std::string &out, bool compact);
 
     // Beyond MaxDepth brackets, or a bracket closed that is not open: std::logic_error.
-    TJsonWriter &BeginObject();
-    TJsonWriter &EndObject();
-    TJsonWriter &BeginArray();
-    TJsonWriter &EndArray();
+    TJsonWriter &BeginObject() { return Open('{'); }
+    TJsonWriter &EndObject() { return Close('}'); }
+    TJsonWriter &BeginArray() { return Open('['); }
+    TJsonWriter &EndArray() { return Close(']'); }
     // The member's name, one of the program's own: nothing in it to escape. Its value follows.
     TJsonWriter &Key(std::string_view name);
     // The same for a name written in the program: copied by its known size, which a batch's
@@ -74,8 +74,28 @@ public:
 
 private:
     // An object or an array, by its bracket.
-    TJsonWriter &Open(char bracket);
-    TJsonWriter &Close(char bracket);
+    TJsonWriter &Open(char bracket)
+    {
+        if (Depth == MaxDepth)
+            Refuse("JSON nested deeper than TJsonWriter::MaxDepth");
+        BeforeValue();
+        Put(bracket);
+        Empty[Depth++] = true;
+        return *this;
+    }
+    TJsonWriter &Close(char bracket)
+    {
+        if (Depth == 0)
+            Refuse("JSON bracket closed that is not open");
+        if (!Empty[--Depth] && !Compact)
+            NewLine();
+        Reserve(2);
+        Put(bracket);
+        if (Depth == 0 && !Compact)
+            Put('\n');
+        return Done();
+    }
+    [[noreturn]] static void Refuse(const char *why);
     // Room for size more characters at At; more than the writer holds goes to out first.
     void Reserve(std::size_t size)
     {
