@@ -105,8 +105,7 @@ void AppendCsvField(std::string &out, std::string_view field)
     out += '"';
 }
 
-TTextAnswer::TTextAnswer(std::string &out, const TRequest &request)
-    : Out(out), Batch(request.Batch)
+TTextAnswer::TTextAnswer(std::string &out, const TRequest &request) : Out(out), Batch(request.Batch)
 {
     if (Batch)
         LineNumber(out, request.Line);

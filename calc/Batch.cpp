@@ -7,8 +7,8 @@
 #include "Text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <span>
 
@@ -195,8 +195,8 @@ int RunBatch(const TRequest &settings)
 
     const int input = OpenInput(settings.BatchInput);
     if (input < 0) {
-        Write(stderr, "pondrel-calc: " + Shown(settings.BatchInput) + " cannot be opened: " +
-                          ErrorText(errno) + "\n");
+        Write(stderr, "pondrel-calc: " + Shown(settings.BatchInput) +
+                          " cannot be opened: " + ErrorText(errno) + "\n");
         return 2;
     }
     TLineReader reader(input, flush);
@@ -240,8 +240,8 @@ int RunBatch(const TRequest &settings)
     if (reader.Failed()) {
         const std::string what = settings.BatchInput == "-" ? std::string("the standard input")
                                                             : Shown(settings.BatchInput);
-        Write(stderr, "pondrel-calc: " + what + " cannot be read: " + ErrorText(reader.Error()) +
-                          "\n");
+        Write(stderr,
+              "pondrel-calc: " + what + " cannot be read: " + ErrorText(reader.Error()) + "\n");
         return 1;
     }
     return anyFailed ? 2 : 0;

@@ -21,7 +21,8 @@ char *WriteNumber(char *at, double value)
 {
     // A whole number of points, as most ratings are, goes straight to its digits, which is what
     // the shortest text below comes to for every whole double under 2^53 (but -0).
-    if (std::fabs(value) < 0x1p53 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+    if (std::fabs(value) < 0x1p53 && value == std::trunc(value) &&
+        !(value == 0 && std::signbit(value)))
         return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
     // The shortest text that reads back exactly, and unlike printf never a locale's decimal
     // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest

@@ -7,8 +7,8 @@
 // since become cheaper still. nlohmann still escapes every string that needs it.
 
 #include <algorithm>
-#include <cstddef>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>

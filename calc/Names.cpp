@@ -152,7 +152,8 @@ bool WordsBegin(const std::string_view *typed, std::size_t count,
         return false;
     for (std::size_t k = 0; k < count; ++k) {
         const std::string_view word = nameWords[k];
-        if (typed[k].size() > word.size() || !SameLetters(typed[k], word.substr(0, typed[k].size())))
+        if (typed[k].size() > word.size() ||
+            !SameLetters(typed[k], word.substr(0, typed[k].size())))
             return false;
     }
     return true;

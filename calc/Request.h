@@ -36,7 +36,7 @@ struct TRequest {
     // One answer of a batch: on one line, and for CSV without the header, which the batch
     // writes once.
     bool Batch = false;
-    std::int64_t Line = 0; // the batch's input line, for its records
+    std::int64_t Line = 0;        // the batch's input line, for its records
     std::string BatchInput = "-"; // the file a batch reads, "-" for the standard input
     rating::TRatingInput Input;
     std::string ProcText; // the progress argument as given, echoed as the window echoes
