@@ -13,6 +13,7 @@
 #include "Output.h"
 #include "Rating.h"
 #include "Spawn.h"
+#include "Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,14 +32,6 @@ using bench::RunOnce;
 namespace
 {
 
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    for (char &c : lowered)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return lowered;
-}
-
 // A name as players type it: whole, lowered, the first three letters of each word, or the
 // index.
 template <typename Names> std::string Name(const Names &names, std::mt19937 &random)
@@ -49,7 +42,7 @@ template <typename Names> std::string Name(const Names &names, std::mt19937 &ran
     case 0:
         return "\"" + std::string(name) + "\"";
     case 1:
-        return "\"" + Lowered(name) + "\"";
+        return "\"" + calc::AsciiLowered(name) + "\"";
     case 2:
         return std::to_string(i);
     }
@@ -57,7 +50,7 @@ template <typename Names> std::string Name(const Names &names, std::mt19937 &ran
     for (std::size_t at = 0; at < name.size();) {
         const std::size_t end = std::min(name.find_first_of(" -", at), name.size());
         abbreviation += (abbreviation.empty() ? "" : " ") +
-                        Lowered(name.substr(at, std::min<std::size_t>(end - at, 3)));
+                        calc::AsciiLowered(name.substr(at, std::min<std::size_t>(end - at, 3)));
         at = end + 1;
     }
     return "\"" + abbreviation + "\"";
