@@ -150,6 +150,7 @@ nlohmann::ordered_json AnswerTree(const calc::TRequest &request)
     const bool moved = result.Mode == rating::TResultMode::rmMoved;
     const char *const outcomes[] = {"capped", "unchanged", "moved"};
     ordered_json answer;
+    answer["format"] = calc::JsonFormat;
     answer["line"] = request.Line;
     answer["inputs"] = {{"rank", named(input.RankIndex, at(rating::RankNames, input.RankIndex))},
                         {"progress", {{"value", input.RankProc}, {"text", request.ProcText}}},
