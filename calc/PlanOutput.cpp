@@ -90,7 +90,7 @@ void PlanOutput(const TRequest &request, std::string &out)
     const std::vector<rating::TPlannedSale> sales =
         reachable ? rating::SplitSales(request.Input, plan.Units)
                   : std::vector<rating::TPlannedSale>{};
-    const rating::TShownPlan window = rating::PlanFromShown(request.Input, target);
+    const rating::TShownPlan window = rating::PlanFromShown(request.Input, target, plan);
     const bool windowReachable = window.Outcome == rating::TPlanOutcome::poReachable;
     // Beyond the count given; nothing more when this sale already gets there.
     const std::int32_t more =
