@@ -2,9 +2,9 @@
 
 // JSON written straight into a text as the answer is worked out, indented by two spaces or on
 // one line (JSON Lines). Written by hand because a batch answers millions of requests: a tree of
-// nlohmann values costs about 10 times the writer per answer (the JSON alone, 11,800 against
-// 1,080 ns on the benchmark's machine, build/bench/calc/batch_throughput), and the writer has
-// since become cheaper still. nlohmann still escapes every string that needs it.
+// nlohmann values costs 22 to 30 times the writer for the JSON of one batch answer (5,400
+// against 240 ns, medians on a shared two-core machine, build/bench/calc/batch_throughput),
+// more than all the rest of the answer. nlohmann still escapes every string that needs it.
 
 #include <algorithm>
 #include <charconv>
