@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 
 namespace calc
@@ -20,12 +21,26 @@ void AnswerOutput(const TRequest &request, std::string &out)
     }
 }
 
+namespace
+{
+
+// "line 12: ", before a text record of a batch.
+void LineNumber(std::string &out, std::int64_t line)
+{
+    out += "line ";
+    AppendInteger(out, line);
+    out += ": ";
+}
+
+} // namespace
+
 void ErrorOutput(const TRequest &request, std::string_view message, std::string &out)
 {
     switch (request.Format) {
     case TFormat::Json: {
         TJsonWriter json(out, true);
-        json.BeginObject().Key("line").Integer(request.Line).Key("error").String(message);
+        BeginRecord(json, request);
+        json.Key("error").String(message);
         json.EndObject();
         out += '\n';
         return;
@@ -42,9 +57,16 @@ void ErrorOutput(const TRequest &request, std::string_view message, std::string 
     case TFormat::Text:
         break;
     }
-    out += "line " + std::to_string(request.Line) + ": ";
+    LineNumber(out, request.Line);
     out += message;
     out += '\n';
+}
+
+void BeginRecord(TJsonWriter &json, const TRequest &request)
+{
+    json.BeginObject().Key("format").Integer(JsonFormat);
+    if (request.Batch)
+        json.Key("line").Integer(request.Line);
 }
 
 std::string CsvHeader(const TRequest &request)
@@ -83,11 +105,37 @@ void AppendCsvField(std::string &out, std::string_view field)
     out += '"';
 }
 
-void JoinLines(std::string &out, std::size_t start)
+TTextAnswer::TTextAnswer(std::string &out, const TRequest &request) : Out(out), Batch(request.Batch)
 {
-    for (std::size_t at = out.find('\n', start); at != std::string::npos && at + 1 < out.size();
-         at = out.find('\n', at + 2))
-        out.replace(at, 1, "; ");
+    if (Batch)
+        LineNumber(out, request.Line);
+}
+
+std::string &TTextAnswer::Line()
+{
+    if (!First)
+        Out += Batch ? "; " : "\n";
+    First = false;
+    return Out;
+}
+
+TTextAnswer &TTextAnswer::Field(std::string_view label, std::string_view value)
+{
+    Line().append(label).append(": ").append(value);
+    return *this;
+}
+
+TTextAnswer &TTextAnswer::Field(std::string_view label, std::int64_t value)
+{
+    Line().append(label).append(": ");
+    AppendInteger(Out, value);
+    return *this;
+}
+
+void AppendInteger(std::string &out, std::int64_t value)
+{
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 } // namespace calc

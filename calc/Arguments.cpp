@@ -1,8 +1,10 @@
 #include "Arguments.h"
 
+#include "Failure.h"
 #include "HelpText.h"
 #include "Names.h"
 #include "Operands.h"
+#include "Text.h"
 #include "Version.h"
 
 #include <CLI/CLI.hpp>
@@ -17,19 +19,7 @@ namespace calc
 namespace
 {
 
-struct TFailure {
-    std::string Message;
-};
-
 constexpr std::string_view TryHelp = "Try 'pondrel-calc --help' for more information.\n";
-
-bool IsNumber(std::string_view text)
-{
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        text.remove_prefix(1);
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // CLI11 names an unknown option in its own words and after taking it apart ("-help" becomes
 // "-elp"): find it first, as typed. A negative number is an operand, "-" the batch.
@@ -39,7 +29,7 @@ void CheckOptions(const CLI::App &app, const std::vector<std::string> &args)
         const std::string &arg = args[i];
         if (arg == "--")
             return;
-        if (arg.size() < 2 || arg[0] != '-' || IsNumber(arg))
+        if (arg.size() < 2 || arg[0] != '-' || IsSignedDecimal(arg))
             continue;
         const std::string name = arg.substr(0, arg.find('='));
         const CLI::Option *option = nullptr;
@@ -53,17 +43,18 @@ void CheckOptions(const CLI::App &app, const std::vector<std::string> &args)
     }
 }
 
-// Which of the options CLI11 found excluding each other were both given.
-std::string Excluded(const std::vector<const CLI::Option *> &options)
+// Which two of the given options exclude each other, as CLI11 was told.
+std::string Excluded(const CLI::App &app)
 {
-    std::vector<std::string> given;
-    for (const CLI::Option *option : options) {
-        if (option->count() > 0)
-            given.push_back(option->get_name());
+    for (const CLI::Option *option : app.get_options()) {
+        if (option->count() == 0)
+            continue;
+        for (const CLI::Option *other : option->get_excludes()) {
+            if (other->count() > 0)
+                return option->get_name() + " and " + other->get_name() + " exclude each other";
+        }
     }
-    if (given.size() < 2)
-        return "options that exclude each other were given together";
-    return given[0] + " and " + given[1] + " exclude each other";
+    return "options that exclude each other were given together";
 }
 
 std::string Once(const std::vector<std::string> &values, std::string_view option)
@@ -83,8 +74,8 @@ TParsed ParseArguments(const std::vector<std::string> &args)
     app.set_help_flag("-h,--help", "print this help and exit");
     app.set_version_flag("--version", "pondrel-calc " PONDREL_VERSION,
                          "print the version and exit");
-    bool json = false, csv = false, next = false, table = false, batch = false;
-    std::vector<std::string> targets, lists, operands;
+    bool json = false, csv = false, next = false, table = false;
+    std::vector<std::string> targets, lists, batchInputs, operands;
     auto *jsonFlag = app.add_flag("--json", json, "print JSON (JSON Lines in a batch)");
     auto *csvFlag = app.add_flag("--csv", csv, "print comma-separated values");
     // Each given once, which Once checks in our words, taking one value each time.
@@ -99,15 +90,15 @@ TParsed ParseArguments(const std::vector<std::string> &args)
     auto *nextFlag = app.add_flag("--next", next, "the same for the next rank");
     auto *tableFlag = app.add_flag("--table", table, "points of one unit, ware by race");
     auto *list = valued("--list", lists, "WHAT", "the names of ranks, wares or races");
-    auto *batchFlag = app.add_flag("--batch", batch, "read a request from each input line");
+    auto *batchOption = valued("--batch", batchInputs, "FILE",
+                               "read a request from each line of FILE; none or -: stdin")
+                            ->expected(0, 1);
     app.add_option("operands", operands)->group("");
     jsonFlag->excludes(csvFlag);
     to->excludes(nextFlag)->excludes(tableFlag)->excludes(list);
     nextFlag->excludes(tableFlag)->excludes(list);
     tableFlag->excludes(list);
-    batchFlag->excludes(list);
-    const std::vector<const CLI::Option *> exclusive{jsonFlag,  csvFlag, to,       nextFlag,
-                                                     tableFlag, list,    batchFlag};
+    batchOption->excludes(list);
 
     TParsed parsed;
     try {
@@ -119,7 +110,13 @@ TParsed ParseArguments(const std::vector<std::string> &args)
         request.Format = json ? TFormat::Json : csv ? TFormat::Csv : TFormat::Text;
         const std::string target = Once(targets, "--to");
         const std::string listed = Once(lists, "--list");
-        if (operands.size() == 1 && operands.front() == "-") {
+        bool batch = batchOption->count() > 0;
+        request.BatchInput = Once(batchInputs, "--batch");
+        if (request.BatchInput.empty())
+            request.BatchInput = "-";
+        if (std::find(operands.begin(), operands.end(), "-") != operands.end()) {
+            if (operands.size() > 1 || batch)
+                throw TFailure{"- reads the requests from the standard input: it must stand alone"};
             batch = true;
             operands.clear();
         }
@@ -138,7 +135,7 @@ TParsed ParseArguments(const std::vector<std::string> &args)
 
         if (batch) {
             if (!operands.empty())
-                throw TFailure{"a batch reads its requests from the standard input, not here"};
+                throw TFailure{"a batch reads its requests from its input, not from operands"};
             parsed.Next = TParsed::TNext::Batch;
             request.Batch = true;
             return parsed;
@@ -167,7 +164,7 @@ TParsed ParseArguments(const std::vector<std::string> &args)
         parsed.Output = std::string(version.what()) + "\n";
     } catch (const CLI::ExcludesError &) {
         parsed.Next = TParsed::TNext::Fail;
-        parsed.Error = "pondrel-calc: " + Excluded(exclusive) + "\n" + std::string(TryHelp);
+        parsed.Error = "pondrel-calc: " + Excluded(app) + "\n" + std::string(TryHelp);
     } catch (const CLI::ParseError &error) {
         // What CheckOptions has not foreseen, in CLI11's words rather than none.
         parsed.Next = TParsed::TNext::Fail;

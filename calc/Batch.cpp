@@ -1,11 +1,14 @@
 #include "Batch.h"
 
 #include "Console.h"
+#include "Names.h"
 #include "Operands.h"
 #include "Output.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <span>
 
@@ -20,6 +23,11 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
 std::string_view Trimmed(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))
@@ -27,14 +35,6 @@ std::string_view Trimmed(std::string_view text)
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    for (char &c : lowered)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return lowered;
 }
 
 std::size_t SkipBlanks(std::string_view line, std::size_t i)
@@ -51,9 +51,6 @@ void Restart(std::vector<std::string_view> &pieces, std::string &store, std::siz
     store.clear();
     store.reserve(size);
 }
-
-constexpr std::array<std::string_view, 5> SaleColumns{"rank", "progress", "ware", "count", "race"};
-constexpr std::array<std::string_view, 2> TableColumns{"ware", "race"};
 
 // Fields of a CSV line: quoted ones with "" for a quote, unquoted ones trimmed. Quoted fields
 // are kept in store, which must not move until the fields are used: reserved for the line.
@@ -107,7 +104,7 @@ std::optional<std::string> Words(std::string_view line, std::vector<std::string_
         const std::size_t begin = i;
         bool quoted = false;
         while (i < line.size() && !IsBlank(line[i])) {
-            if (line[i] == '"' || line[i] == '\'') {
+            if (IsQuote(line[i])) {
                 quoted = true;
                 const std::size_t close = line.find(line[i], i + 1);
                 if (close == std::string_view::npos)
@@ -121,9 +118,14 @@ std::optional<std::string> Words(std::string_view line, std::vector<std::string_
             words.push_back(word);
             continue;
         }
+        // Quoted whole, as names with spaces are: the inside is a view of the line.
+        if (IsQuote(word.front()) && word.find(word.front(), 1) == word.size() - 1) {
+            words.push_back(word.substr(1, word.size() - 2));
+            continue;
+        }
         const std::size_t start = store.size();
         for (std::size_t k = 0; k < word.size(); ++k) {
-            if (word[k] == '"' || word[k] == '\'') {
+            if (IsQuote(word[k])) {
                 const std::size_t close = word.find(word[k], k + 1);
                 store.append(word.substr(k + 1, close - k - 1));
                 k = close;
@@ -148,7 +150,7 @@ bool TLineSplitter::TakeHeader(std::string_view line, TTask task)
                                               : std::span<const std::string_view>(SaleColumns);
     std::vector<int> found(columns.size(), -1);
     for (std::size_t f = 0; f < Fields.size(); ++f) {
-        const auto at = std::find(columns.begin(), columns.end(), Lowered(Fields[f]));
+        const auto at = std::find(columns.begin(), columns.end(), AsciiLowered(Fields[f]));
         if (at == columns.end() || found[static_cast<std::size_t>(at - columns.begin())] >= 0)
             return false;
         found[static_cast<std::size_t>(at - columns.begin())] = static_cast<int>(f);
@@ -191,7 +193,13 @@ int RunBatch(const TRequest &settings)
     if (settings.Format == TFormat::Csv)
         out += CsvHeader(settings);
 
-    TLineReader reader(flush);
+    const int input = OpenInput(settings.BatchInput);
+    if (input < 0) {
+        Write(stderr, "pondrel-calc: " + Shown(settings.BatchInput) +
+                          " cannot be opened: " + ErrorText(errno) + "\n");
+        return 2;
+    }
+    TLineReader reader(input, flush);
     TLineSplitter splitter;
     TRequest request = settings;
     std::vector<std::string_view> operands;
@@ -227,8 +235,13 @@ int RunBatch(const TRequest &settings)
         ReportWriteError();
         return 1;
     }
+    if (input != 0)
+        CloseInput(input);
     if (reader.Failed()) {
-        Write(stderr, "pondrel-calc: the standard input cannot be read\n");
+        const std::string what = settings.BatchInput == "-" ? std::string("the standard input")
+                                                            : Shown(settings.BatchInput);
+        Write(stderr,
+              "pondrel-calc: " + what + " cannot be read: " + ErrorText(reader.Error()) + "\n");
         return 1;
     }
     return anyFailed ? 2 : 0;

@@ -10,6 +10,7 @@
 // windows.h comes first: shellapi.h needs its types.
 #include <shellapi.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -21,18 +22,20 @@ namespace
 
 int WriteErrno = 0;
 
-long ReadInput(char *buffer, unsigned size)
+long ReadInput(int descriptor, char *buffer, unsigned size)
 {
 #ifdef _WIN32
-    return _read(0, buffer, size);
+    return _read(descriptor, buffer, size);
 #else
     ssize_t got = 0;
     do
-        got = read(STDIN_FILENO, buffer, size);
+        got = read(descriptor, buffer, size);
     while (got < 0 && errno == EINTR);
     return static_cast<long>(got);
 #endif
 }
+
+constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
 } // namespace
 
@@ -89,19 +92,79 @@ void ReportWriteError()
     std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-TLineReader::TLineReader(std::function<void()> beforeWait) : BeforeWait(std::move(beforeWait)) {}
+int OpenInput(const std::string &name)
+{
+    if (name == "-")
+        return 0;
+#ifdef _WIN32
+    const int size = MultiByteToWideChar(CP_UTF8, 0, name.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, name.c_str(), -1, wide.data(), size);
+    return _wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    int descriptor = -1;
+    do
+        descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+#endif
+}
+
+void CloseInput(int descriptor)
+{
+#ifdef _WIN32
+    _close(descriptor);
+#else
+    close(descriptor);
+#endif
+}
+
+std::string ErrorText(int error)
+{
+    return std::strerror(error);
+}
+
+TLineReader::TLineReader(int descriptor, std::function<void()> beforeWait)
+    : Descriptor(descriptor), BeforeWait(std::move(beforeWait))
+{
+}
 
 std::optional<std::string_view> TLineReader::Next()
 {
     constexpr std::size_t Block = 1 << 16;
     for (;;) {
-        const std::size_t end = Buffer.find('\n', Start);
-        if (end != std::string::npos || (Ended && Start < Buffer.size())) {
-            const std::size_t lineEnd = end == std::string::npos ? Buffer.size() : end;
-            std::string_view line(Buffer.data() + Start, lineEnd - Start);
-            Start = end == std::string::npos ? Buffer.size() : end + 1;
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
+        if (SkipNewLine && Start < Buffer.size()) {
+            SkipNewLine = false;
+            if (Buffer[Start] == '\n')
+                ++Start;
+        }
+        // The mark is looked for once its three bytes are in, or the input has ended.
+        const std::string_view unread = std::string_view(Buffer).substr(Start);
+        const bool markMayFollow = AtFirstLine && !Ended && unread.size() < ByteOrderMark.size() &&
+                                   ByteOrderMark.starts_with(unread);
+        if (AtFirstLine && !markMayFollow) {
+            AtFirstLine = false;
+            if (unread.starts_with(ByteOrderMark))
+                Start += ByteOrderMark.size();
+        }
+        // memchr for each end, not a scan for either: a line is found at the speed of the
+        // library's search.
+        const char *begin = Buffer.data() + Start;
+        const std::size_t left = Buffer.size() - Start;
+        const auto *newLine =
+            markMayFollow ? nullptr : static_cast<const char *>(std::memchr(begin, '\n', left));
+        const std::size_t upTo = newLine ? static_cast<std::size_t>(newLine - begin) : left;
+        const auto *carriage =
+            markMayFollow ? nullptr : static_cast<const char *>(std::memchr(begin, '\r', upTo));
+        if (carriage || newLine || (Ended && left > 0)) {
+            const char *end = carriage ? carriage : newLine ? newLine : begin + left;
+            const std::string_view line(begin, static_cast<std::size_t>(end - begin));
+            std::size_t next = static_cast<std::size_t>(end - begin) + (end < begin + left);
+            if (carriage && carriage + 1 == newLine)
+                ++next; // "\r\n"
+            else if (carriage && carriage + 1 == begin + left)
+                SkipNewLine = true;
+            Start += next;
             return line;
         }
         if (Ended)
@@ -111,11 +174,11 @@ std::optional<std::string_view> TLineReader::Next()
         BeforeWait();
         const std::size_t kept = Buffer.size();
         Buffer.resize(kept + Block);
-        const long got = ReadInput(Buffer.data() + kept, Block);
+        const long got = ReadInput(Descriptor, Buffer.data() + kept, Block);
         Buffer.resize(kept + static_cast<std::size_t>(got > 0 ? got : 0));
         if (got <= 0) {
             Ended = true;
-            ReadError = got < 0;
+            ReadError = got < 0 ? (errno != 0 ? errno : EIO) : 0;
         }
     }
 }

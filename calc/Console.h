@@ -28,24 +28,41 @@ bool Write(std::FILE *stream, std::string_view text);
 // main then exits with 1.
 void ReportWriteError();
 
-// The standard input line by line, read in large blocks. Before it waits for more input, it
-// calls beforeWait: a bot that writes one line and waits gets its answer then, and a file is
-// still read a block at a time.
+// A file to read requests from, by its UTF-8 name; "-" is the standard input. The descriptor,
+// or -1 with errno set.
+int OpenInput(const std::string &name);
+void CloseInput(int descriptor);
+
+// A failed call's errno as a message, for a file named in it.
+std::string ErrorText(int error);
+
+// An input line by line, read in large blocks. Lines end in "\n", "\r\n" or a lone "\r" (old
+// Macs and some spreadsheets), and a UTF-8 byte-order mark before the first is skipped, as
+// spreadsheets and Notepad write one. Before it waits for more input, it calls beforeWait: a
+// bot that writes one line and waits gets its answer then, and a file is still read a block at
+// a time.
 class TLineReader
 {
 public:
-    explicit TLineReader(std::function<void()> beforeWait);
-    // The next line without its "\n" or "\r\n", valid until the next call; nothing at the end.
+    TLineReader(int descriptor, std::function<void()> beforeWait);
+    // The next line without its end, valid until the next call; nothing at the end.
     std::optional<std::string_view> Next();
-    // Whether reading failed rather than ended.
-    bool Failed() const { return ReadError; }
+    // Whether reading failed rather than ended, and with which errno.
+    bool Failed() const { return ReadError != 0; }
+    int Error() const { return ReadError; }
 
 private:
+    int Descriptor;
     std::function<void()> BeforeWait;
     std::string Buffer;
     std::size_t Start = 0; // where the lines not yet returned begin
     bool Ended = false;
-    bool ReadError = false;
+    bool AtFirstLine = true;
+    // The last line ended in a "\r" that was the last byte read: a "\n" that follows belongs
+    // to it. Answered at once all the same, so a bot that ends its lines in "\r" is not kept
+    // waiting.
+    bool SkipNewLine = false;
+    int ReadError = 0;
 };
 
 } // namespace calc

@@ -5,13 +5,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include <string_view>
+#include <string>
 
 namespace calc
 {
 
-extern const std::string_view HelpUsage;  // the usage lines and what the program does
-extern const std::string_view HelpFooter; // exit status, names, numbers, outputs, examples
+std::string HelpUsage();  // the usage lines and what the program does
+std::string HelpFooter(); // exit status, names, numbers, outputs, examples
 
 // CLI11's options under our usage and footer, names joined by ", " as help2man expects.
 class THelpFormatter : public CLI::Formatter

@@ -1,8 +1,10 @@
 #include "Names.h"
 
 #include "Planner.h"
+#include "Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <numeric>
 
@@ -11,17 +13,6 @@ namespace calc
 
 namespace
 {
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameLetters(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 bool IsSeparator(char c)
 {
@@ -40,28 +31,42 @@ std::string_view NextWord(std::string_view text, std::size_t &start)
     return text.substr(begin, start - begin);
 }
 
-// One character of UTF-8 from text at i, which moves past it; a byte that starts no valid
-// character is taken alone, as a value above any character's.
+// One character of UTF-8 from text at i, which moves past it. A byte that starts no valid
+// character is taken alone, as a value above any character's: also the lead of an overlong
+// form, of an encoded surrogate or of a value past U+10FFFF, which are not UTF-8 either.
 char32_t NextCharacter(std::string_view text, std::size_t &i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xe  ? 3
-                 : (lead >> 3) == 0x1e ? 4
-                                       : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+    // The length, and the range of the second byte, which rules out the forms above.
+    int length = 0;
+    unsigned char low = 0x80, high = 0xbf;
+    if (lead < 0x80) {
         ++i;
-        return 0x110000 + lead;
+        return lead;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
     }
-    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    const auto invalid = [&] {
+        ++i;
+        return static_cast<char32_t>(0x110000 + lead);
+    };
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size() || byte(i + 1) < low ||
+        byte(i + 1) > high)
+        return invalid();
+    char32_t c = lead & (0x7f >> length);
     for (int k = 1; k < length; ++k) {
         const unsigned char next = byte(i + static_cast<std::size_t>(k));
-        if ((next >> 6) != 0x2) {
-            ++i;
-            return 0x110000 + lead;
-        }
+        if ((next >> 6) != 0x2)
+            return invalid();
         c = (c << 6) | (next & 0x3f);
     }
     i += static_cast<std::size_t>(length);
@@ -73,7 +78,7 @@ std::u32string Characters(std::string_view text)
     std::u32string characters;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = NextCharacter(text, i);
-        characters += c < 0x80 ? static_cast<char32_t>(Lower(static_cast<char>(c))) : c;
+        characters += c < 0x80 ? static_cast<char32_t>(AsciiLower(static_cast<char>(c))) : c;
     }
     return characters;
 }
@@ -121,10 +126,81 @@ constexpr std::size_t MostCandidates = 3;
 template <typename Names>
 TNameList MakeList(std::string_view kind, std::string_view plural, const Names &names)
 {
-    return {kind, plural, {std::begin(names), std::end(names)}};
+    return MakeNameList(kind, plural, {std::begin(names), std::end(names)});
+}
+
+// No name has more words; a text with more abbreviates none.
+constexpr std::size_t MostWords = 8;
+
+// The typed text's words, as many as fit; their count, which may exceed MostWords.
+std::size_t TypedWords(std::string_view text, std::string_view (&words)[MostWords])
+{
+    std::size_t count = 0, at = 0;
+    for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
+        if (count < MostWords)
+            words[count] = word;
+        ++count;
+    }
+    return count;
+}
+
+// Whether the typed words begin the name's lower-cased words, in order, from the first.
+bool WordsBegin(const std::string_view *typed, std::size_t count,
+                const std::vector<std::string> &nameWords)
+{
+    if (count == 0 || count > nameWords.size())
+        return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view word = nameWords[k];
+        if (typed[k].size() > word.size() ||
+            !SameLetters(typed[k], word.substr(0, typed[k].size())))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> LoweredWords(std::string_view name)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    for (std::string_view word = NextWord(name, at); !word.empty(); word = NextWord(name, at))
+        words.push_back(AsciiLowered(word));
+    return words;
+}
+
+// Enough for every name a batch meets, however many lines it has; a batch of ever new texts
+// only stops adding to it.
+constexpr std::size_t MostRemembered = 4096;
+
+// The text's words lower-cased and joined by single spaces, the key of the abbreviations; empty
+// when the text has no words or is too long to be one.
+std::string_view AbbreviationKey(std::string_view text, char (&buffer)[64])
+{
+    std::size_t size = 0, at = 0;
+    for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
+        if (size + (size > 0) + word.size() > sizeof buffer)
+            return {};
+        if (size > 0)
+            buffer[size++] = ' ';
+        for (const char c : word)
+            buffer[size++] = AsciiLower(c);
+    }
+    return {buffer, size};
 }
 
 } // namespace
+
+TNameList MakeNameList(std::string_view kind, std::string_view plural,
+                       std::vector<std::string_view> names)
+{
+    TNameList list{kind, plural, std::move(names), {}, {}, {}};
+    for (std::size_t i = 0; i < list.Names.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        list.Words.push_back(LoweredWords(list.Names[i]));
+        list.Whole.emplace(AsciiLowered(list.Names[i]), index);
+    }
+    return list;
+}
 
 const TNameList &RankList()
 {
@@ -147,31 +223,25 @@ const TNameList &RaceList()
 const TNameList &TargetList()
 {
     static const TNameList list = [] {
-        TNameList targets = MakeList("target rank", "ranks", rating::RankNames);
-        targets.Names.push_back(rating::TargetName(rating::TopDisplay));
-        return targets;
+        std::vector<std::string_view> names(std::begin(rating::RankNames),
+                                            std::end(rating::RankNames));
+        names.push_back(rating::TargetName(rating::TopDisplay));
+        return MakeNameList("target rank", "ranks", std::move(names));
     }();
     return list;
 }
 
 const TNameList &ListList()
 {
-    static const TNameList list{"list", "", {"ranks", "wares", "races"}};
+    static const TNameList list = MakeNameList("list", "", {"ranks", "wares", "races"});
     return list;
 }
 
 bool Abbreviates(std::string_view text, std::string_view name)
 {
-    std::size_t atText = 0, atName = 0;
-    std::string_view typed = NextWord(text, atText);
-    if (typed.empty())
-        return false;
-    for (; !typed.empty(); typed = NextWord(text, atText)) {
-        const std::string_view word = NextWord(name, atName);
-        if (word.empty() || !SameLetters(typed, word.substr(0, typed.size())))
-            return false;
-    }
-    return true;
+    std::string_view typed[MostWords];
+    const std::size_t count = TypedWords(text, typed);
+    return count <= MostWords && WordsBegin(typed, count, LoweredWords(name));
 }
 
 std::string Shown(std::string_view text)
@@ -215,11 +285,12 @@ std::string Shown(std::string_view text)
 TNameMatch MatchName(const TNameList &list, std::string_view text)
 {
     const auto count = static_cast<std::int32_t>(list.Names.size());
-    if (!text.empty() &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (IsDigitsOnly(text)) {
         const std::string_view digits =
             text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
-        const std::int32_t index = digits.size() <= 2 ? std::stoi(std::string(digits)) : count;
+        std::int32_t index = count;
+        if (digits.size() <= 2)
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
         if (index < count)
             return {index, {}};
         // Digits need no quotes or escapes, but a long run of them is cut.
@@ -228,23 +299,34 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
                         std::to_string(count - 1)};
     }
 
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (SameLetters(text, list.Names[static_cast<std::size_t>(i)]))
-            return {i, {}};
+    char buffer[64];
+    if (text.size() <= sizeof buffer) {
+        std::transform(text.begin(), text.end(), buffer, AsciiLower);
+        if (const auto whole = list.Whole.find(std::string_view(buffer, text.size()));
+            whole != list.Whole.end())
+            return {whole->second, {}};
     }
+    const std::string_view key = AbbreviationKey(text, buffer);
+    if (const auto known = list.Abbreviations.find(key); known != list.Abbreviations.end())
+        return {known->second, {}};
 
+    std::string_view words[MostWords];
+    const std::size_t typedCount = TypedWords(text, words);
     std::int32_t only = -1;
     std::vector<std::int32_t> fits;
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (Abbreviates(text, list.Names[static_cast<std::size_t>(i)])) {
+    for (std::int32_t i = 0; i < count && typedCount <= MostWords; ++i) {
+        if (WordsBegin(words, typedCount, list.Words[static_cast<std::size_t>(i)])) {
             if (only < 0)
                 only = i;
             else
                 fits.push_back(i);
         }
     }
-    if (only >= 0 && fits.empty())
+    if (only >= 0 && fits.empty()) {
+        if (!key.empty() && list.Abbreviations.size() < MostRemembered)
+            list.Abbreviations.emplace(key, only);
         return {only, {}};
+    }
     if (only >= 0) {
         fits.insert(fits.begin(), only);
         const std::size_t all = fits.size();

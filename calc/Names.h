@@ -4,18 +4,42 @@
 // abbreviation of it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace calc
 {
 
+// Texts looked up by a string_view without making a string of it.
+struct TTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const
+    {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+using TTextTable = std::unordered_map<std::string, std::int32_t, TTextHash, std::equal_to<>>;
+
 struct TNameList {
     std::string_view Kind;   // "rank", "ware", "race": for messages
     std::string_view Plural; // "ranks", ...: the --list argument that lists them all
     std::vector<std::string_view> Names;
+    // Each name's words, split at spaces and hyphens and lower-cased, made once, so that a
+    // batch's names are matched without splitting or allocating.
+    std::vector<std::vector<std::string>> Words;
+    // A batch names the same few things again and again, so a text that names one is looked up
+    // at once: the names lower-cased, made with the list, and the abbreviations already matched
+    // to one name (their words lower-cased, joined by single spaces), remembered as they come:
+    // making all of them would cost a single run more than its answer.
+    TTextTable Whole;
+    mutable TTextTable Abbreviations;
 };
+
+TNameList MakeNameList(std::string_view kind, std::string_view plural,
+                       std::vector<std::string_view> names);
 
 // The lists the command line reads, made once.
 const TNameList &RankList();

@@ -2,6 +2,7 @@
 
 #include "Names.h"
 #include "SpinValue.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -10,18 +11,6 @@ namespace calc
 
 namespace
 {
-
-struct TFailure {
-    std::string Message;
-};
-
-std::int32_t Name(const TNameList &list, std::string_view text)
-{
-    TNameMatch match = MatchName(list, text);
-    if (match.Index < 0)
-        throw TFailure{std::move(match.Error)};
-    return match.Index;
-}
 
 // Signed decimal digits, or hexadecimal ones after a prefix: a number the field's 32 bits
 // cannot hold, rather than no number at all.
@@ -36,32 +25,53 @@ bool LooksWhole(std::string_view text)
             return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
                                text.end(), hex);
     }
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        text.remove_prefix(1);
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return IsSignedDecimal(text);
 }
 
-// The spin field's reading, but a text that denotes no integer is an error: nobody sees the
-// field here to notice that it stands for the minimum.
-std::int32_t Number(std::string_view what, std::string_view text, const rating::TFieldRange &field)
+// Reads the operands one by one and keeps the message of the first that cannot be read; the
+// rest are then not read. Without exceptions: a batch line that cannot be read costs no more
+// than one that can (a thrown failure took as long as forty answers).
+class TOperandReader
 {
-    const std::int32_t minimum = field.Minimum;
-    const std::int32_t maximum = field.Maximum;
-    const auto range = [&] {
-        return " is out of range " + std::to_string(minimum) + " to " + std::to_string(maximum);
-    };
-    const auto value = spin::ParseSpinText(text);
-    if (!value) {
-        if (LooksWhole(text))
-            throw TFailure{std::string(what) + " " + Shown(text) + range()};
-        throw TFailure{std::string(what) + " " + Shown(text) +
-                       " is not a whole number (decimal, or hexadecimal after $, x or 0x)"};
+public:
+    std::optional<std::string> Failure;
+
+    std::int32_t Name(const TNameList &list, std::string_view text)
+    {
+        if (Failure)
+            return 0;
+        TNameMatch match = MatchName(list, text);
+        if (match.Index < 0)
+            Failure = std::move(match.Error);
+        return match.Index;
     }
-    if (*value < minimum || *value > maximum)
-        throw TFailure{std::string(what) + " " + std::to_string(*value) + range()};
-    return *value;
-}
+
+    // The spin field's reading, but a text that denotes no integer is an error: nobody sees
+    // the field here to notice that it stands for the minimum.
+    std::int32_t Number(std::string_view what, std::string_view text,
+                        const rating::TFieldRange &field)
+    {
+        if (Failure)
+            return 0;
+        const auto range = [&] {
+            return " is out of range " + std::to_string(field.Minimum) + " to " +
+                   std::to_string(field.Maximum);
+        };
+        const auto value = spin::ParseSpinText(text);
+        if (!value) {
+            Failure = std::string(what) + " " + Shown(text) +
+                      (LooksWhole(text)
+                           ? range()
+                           : " is not a whole number (decimal, or hexadecimal after $, x or 0x)");
+            return 0;
+        }
+        if (*value < field.Minimum || *value > field.Maximum) {
+            Failure = std::string(what) + " " + std::to_string(*value) + range();
+            return 0;
+        }
+        return *value;
+    }
+};
 
 std::string Got(std::size_t count)
 {
@@ -74,31 +84,27 @@ std::optional<std::string> ReadOperands(TRequest &request,
                                         const std::vector<std::string_view> &operands)
 {
     rating::TRatingInput &input = request.Input;
-    try {
-        if (request.Task == TTask::Table) {
-            if (operands.size() != 2)
-                throw TFailure{"expected WARE RACE" + Got(operands.size())};
-            input = {0, 0, Name(WareList(), operands[0]), 1, Name(RaceList(), operands[1])};
-            return {};
-        }
-        const bool plan = request.Task == TTask::Plan;
-        if (operands.size() != 5 && !(plan && operands.size() == 4)) {
-            throw TFailure{
-                std::string("expected ") +
-                (plan ? "RANK PROGRESS WARE [COUNT] RACE" : "RANK PROGRESS WARE COUNT RACE") +
-                Got(operands.size())};
-        }
-        request.HasCount = operands.size() == 5;
-        input.RankIndex = Name(RankList(), operands[0]);
-        request.ProcText = operands[1];
-        input.RankProc = Number("progress", operands[1], rating::ProgressField);
-        input.WareIndex = Name(WareList(), operands[2]);
-        input.WareCount = request.HasCount ? Number("count", operands[3], rating::CountField) : 1;
-        input.RaceIndex = Name(RaceList(), operands[request.HasCount ? 4 : 3]);
-    } catch (TFailure &failure) {
-        return std::move(failure.Message);
+    TOperandReader read;
+    if (request.Task == TTask::Table) {
+        if (operands.size() != 2)
+            return "expected WARE RACE" + Got(operands.size());
+        input = {0, 0, read.Name(WareList(), operands[0]), 1, read.Name(RaceList(), operands[1])};
+        return read.Failure;
     }
-    return {};
+    const bool plan = request.Task == TTask::Plan;
+    if (operands.size() != 5 && !(plan && operands.size() == 4)) {
+        return std::string("expected ") +
+               (plan ? "RANK PROGRESS WARE [COUNT] RACE" : "RANK PROGRESS WARE COUNT RACE") +
+               Got(operands.size());
+    }
+    request.HasCount = operands.size() == 5;
+    input.RankIndex = read.Name(RankList(), operands[0]);
+    request.ProcText = operands[1];
+    input.RankProc = read.Number("progress", operands[1], rating::ProgressField);
+    input.WareIndex = read.Name(WareList(), operands[2]);
+    input.WareCount = request.HasCount ? read.Number("count", operands[3], rating::CountField) : 1;
+    input.RaceIndex = read.Name(RaceList(), operands[request.HasCount ? 4 : 3]);
+    return read.Failure;
 }
 
 } // namespace calc

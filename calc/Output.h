@@ -35,13 +35,39 @@ void ErrorOutput(const TRequest &request, std::string_view message, std::string 
 // last.
 std::string CsvHeader(const TRequest &request);
 
+// The version of the JSON records' layout (docs/pondrel-calc.schema.json), raised when a
+// member changes meaning or goes; new members may come without it.
+inline constexpr int JsonFormat = 1;
+
+// Opens a JSON record: its format, and in a batch the input's line number.
+void BeginRecord(TJsonWriter &json, const TRequest &request);
+
 // The inputs of a sale as JSON: each name with its index, the progress as read and as given.
 void InputsJson(TJsonWriter &json, const TRequest &request);
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 void AppendCsvField(std::string &out, std::string_view field);
 
-// The text written from start on as one line, in a batch.
-void JoinLines(std::string &out, std::size_t start);
+// The lines of a text answer, each "label: value": one a line, or in a batch all on one line
+// after the input's line number, as an error record has it, joined by "; ".
+class TTextAnswer
+{
+public:
+    TTextAnswer(std::string &out, const TRequest &request);
+    // A new line, to be appended to.
+    std::string &Line();
+    TTextAnswer &Field(std::string_view label, std::string_view value);
+    TTextAnswer &Field(std::string_view label, std::int64_t value);
+    // Ends the last line.
+    void End() { Out += '\n'; }
+
+private:
+    std::string &Out;
+    bool Batch;
+    bool First = true;
+};
+
+// A whole number as text, appended.
+void AppendInteger(std::string &out, std::int64_t value);
 
 } // namespace calc

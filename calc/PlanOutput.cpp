@@ -2,6 +2,8 @@
 
 #include "Planner.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace calc
@@ -35,12 +37,19 @@ std::string_view OutcomeName(rating::TPlanOutcome outcome)
 }
 
 // JSON's names are keys: "already_there".
-std::string KeyName(rating::TPlanOutcome outcome)
+std::string_view KeyName(rating::TPlanOutcome outcome)
 {
-    std::string name(OutcomeName(outcome));
-    for (char &c : name)
-        c = c == ' ' ? '_' : c;
-    return name;
+    static const auto keys = [] {
+        std::array<std::string, 3> names;
+        for (const auto each : {rating::TPlanOutcome::poAlreadyThere,
+                                rating::TPlanOutcome::poReachable, rating::TPlanOutcome::poNever}) {
+            std::string &name = names[static_cast<std::size_t>(each)];
+            name = OutcomeName(each);
+            std::replace(name.begin(), name.end(), ' ', '_');
+        }
+        return names;
+    }();
+    return keys[static_cast<std::size_t>(outcome)];
 }
 
 void SalesJson(TJsonWriter &json, const std::vector<rating::TPlannedSale> &sales)
@@ -54,14 +63,19 @@ void SalesJson(TJsonWriter &json, const std::vector<rating::TPlannedSale> &sales
     json.EndArray();
 }
 
-void SalesText(std::string &out, std::string_view label,
+// "label 2 of 3: 15000 units, then Mogul 12"
+void SalesText(TTextAnswer &text, std::string_view label,
                const std::vector<rating::TPlannedSale> &sales)
 {
-    const std::string of = " of " + std::to_string(sales.size()) + ": ";
     for (std::size_t i = 0; i < sales.size(); ++i) {
-        out += std::string(label) + std::to_string(i + 1) + of + std::to_string(sales[i].Units) +
-               " units, then " + std::string(rating::TargetName(sales[i].RankIndex)) + " " +
-               std::to_string(sales[i].Proc) + "\n";
+        std::string &out = text.Line().append(label);
+        AppendInteger(out, static_cast<std::int64_t>(i + 1));
+        out += " of ";
+        AppendInteger(out, static_cast<std::int64_t>(sales.size()));
+        out += ": ";
+        AppendInteger(out, sales[i].Units);
+        out.append(" units, then ").append(rating::TargetName(sales[i].RankIndex)) += ' ';
+        AppendInteger(out, sales[i].Proc);
     }
 }
 
@@ -76,12 +90,11 @@ void PlanOutput(const TRequest &request, std::string &out)
     const std::vector<rating::TPlannedSale> sales =
         reachable ? rating::SplitSales(request.Input, plan.Units)
                   : std::vector<rating::TPlannedSale>{};
-    const rating::TShownPlan window = rating::PlanFromShown(request.Input, target);
+    const rating::TShownPlan window = rating::PlanFromShown(request.Input, target, plan);
     const bool windowReachable = window.Outcome == rating::TPlanOutcome::poReachable;
     // Beyond the count given; nothing more when this sale already gets there.
     const std::int32_t more =
         plan.Units > request.Input.WareCount ? plan.Units - request.Input.WareCount : 0;
-    const std::size_t start = out.size();
 
     switch (request.Format) {
     case TFormat::Json: {
@@ -89,13 +102,11 @@ void PlanOutput(const TRequest &request, std::string &out)
         const auto orNull = [&](bool known, std::int64_t value) -> TJsonWriter & {
             return known ? json.Integer(value) : json.Null();
         };
-        json.BeginObject();
-        if (request.Batch)
-            json.Key("line").Integer(request.Line);
+        BeginRecord(json, request);
         json.Key("inputs");
         InputsJson(json, request);
         json.Key("target").Named(target, rating::TargetName(target));
-        json.Key("outcome").String(KeyName(plan.Outcome));
+        json.Key("outcome").PlainString(KeyName(plan.Outcome));
         json.Key("units");
         orNull(reachable, plan.Units);
         json.Key("full_sales");
@@ -107,7 +118,7 @@ void PlanOutput(const TRequest &request, std::string &out)
         json.Key("sales");
         SalesJson(json, sales);
         json.Key("window").BeginObject();
-        json.Key("outcome").String(KeyName(window.Outcome));
+        json.Key("outcome").PlainString(KeyName(window.Outcome));
         json.Key("units");
         orNull(windowReachable, window.Units);
         json.Key("sales");
@@ -139,24 +150,22 @@ void PlanOutput(const TRequest &request, std::string &out)
         break;
     }
 
-    out += "target: " + std::string(rating::TargetName(target)) +
-           "\noutcome: " + std::string(OutcomeName(plan.Outcome)) + "\n";
+    TTextAnswer text(out, request);
+    text.Field("target", rating::TargetName(target)).Field("outcome", OutcomeName(plan.Outcome));
     if (reachable) {
-        out += "units: " + std::to_string(plan.Units) +
-               "\nfull sales: " + std::to_string(split.FullSales) +
-               "\nrest: " + std::to_string(split.Rest) + "\n";
+        text.Field("units", plan.Units)
+            .Field("full sales", split.FullSales)
+            .Field("rest", split.Rest);
         if (request.HasCount)
-            out += "more: " + std::to_string(more) + "\n";
-        SalesText(out, "with exact points, sale ", sales);
-        out +=
-            "from the shown rank and progress: " + std::string(OutcomeName(window.Outcome)) + "\n";
+            text.Field("more", more);
+        SalesText(text, "with exact points, sale ", sales);
+        text.Field("from the shown rank and progress", OutcomeName(window.Outcome));
         if (windowReachable) {
-            out += "from the shown values, units: " + std::to_string(window.Units) + "\n";
-            SalesText(out, "from the shown values, sale ", window.Sales);
+            text.Field("from the shown values, units", window.Units);
+            SalesText(text, "from the shown values, sale ", window.Sales);
         }
     }
-    if (request.Batch)
-        JoinLines(out, start);
+    text.End();
 }
 
 } // namespace calc

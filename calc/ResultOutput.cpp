@@ -52,27 +52,24 @@ void ResultOutput(const TRequest &request, std::string &out)
     const rating::TRatingResult result = rating::ComputeRating(request.Input);
     const rating::TResultTexts texts =
         rating::MakeResultTexts(result, request.Input.RankIndex, request.ProcText);
-    const std::size_t start = out.size();
 
     switch (request.Format) {
     case TFormat::Json: {
         TJsonWriter json(out, request.Batch);
-        json.BeginObject();
-        if (request.Batch)
-            json.Key("line").Integer(request.Line);
+        BeginRecord(json, request);
         json.Key("inputs");
         InputsJson(json, request);
         json.Key("ratings").BeginObject();
         json.Key("old").Number(result.OldRating).Key("delta").Number(result.Delta);
         json.Key("new").Number(result.NewRating).EndObject();
         json.Key("texts").BeginObject();
-        json.Key("old_rating").String(texts.OldRatingText);
-        json.Key("delta").String(texts.DeltaText);
-        json.Key("new_rank").String(texts.NewRankText);
+        json.Key("old_rating").PlainString(texts.OldRatingText);
+        json.Key("delta").PlainString(texts.DeltaText);
+        json.Key("new_rank").PlainString(texts.NewRankText);
         json.Key("new_progress").String(texts.NewProcText);
-        json.Key("new_rating").String(texts.NewRatingText);
+        json.Key("new_rating").PlainString(texts.NewRatingText);
         json.EndObject();
-        json.Key("outcome").String(OutcomeName(result.Mode));
+        json.Key("outcome").PlainString(OutcomeName(result.Mode));
         const bool moved = result.Mode == rating::TResultMode::rmMoved;
         json.Key("rank");
         if (moved)
@@ -106,11 +103,13 @@ void ResultOutput(const TRequest &request, std::string &out)
     case TFormat::Text:
         break;
     }
-    out += "old rating: " + texts.OldRatingText + "\ndelta: " + texts.DeltaText +
-           "\nnew rank: " + texts.NewRankText + "\nnew progress: " + texts.NewProcText +
-           "\nnew rating: " + texts.NewRatingText + "\n";
-    if (request.Batch)
-        JoinLines(out, start);
+    TTextAnswer(out, request)
+        .Field("old rating", texts.OldRatingText)
+        .Field("delta", texts.DeltaText)
+        .Field("new rank", texts.NewRankText)
+        .Field("new progress", texts.NewProcText)
+        .Field("new rating", texts.NewRatingText)
+        .End();
 }
 
 } // namespace calc

@@ -1,8 +1,8 @@
 #include "Output.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
+#include <vector>
 
 namespace calc
 {
@@ -14,14 +14,6 @@ namespace
 double PointsPerUnit(std::int32_t ware, std::int32_t race)
 {
     return rating::ComputeRating({0, 0, ware, 1, race}).Delta;
-}
-
-std::string TwoDecimals(double value)
-{
-    char buffer[32];
-    return std::string(
-        buffer,
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr);
 }
 
 std::string PadLeft(const std::string &text, std::size_t width)
@@ -53,7 +45,7 @@ void CellOutput(const TRequest &request, std::string &out)
     switch (request.Format) {
     case TFormat::Json: {
         TJsonWriter json(out, true);
-        json.BeginObject().Key("line").Integer(request.Line);
+        BeginRecord(json, request);
         json.Key("ware").Named(ware, wareName).Key("race").Named(race, raceName);
         json.Key("points").Number(points).EndObject();
         break;
@@ -86,10 +78,11 @@ void TableOutput(const TRequest &request, std::string &out)
 
     if (request.Format == TFormat::Json) {
         TJsonWriter json(out, false);
-        json.BeginObject().Key("wares").BeginArray();
+        BeginRecord(json, request);
+        json.Key("wares").BeginArray();
         for (std::int32_t w = 0; w < WareCount; ++w) {
             json.BeginObject().Key("index").Integer(w);
-            json.Key("name").String(WareNames[static_cast<std::size_t>(w)]);
+            json.Key("name").PlainString(WareNames[static_cast<std::size_t>(w)]);
             json.Key("value").Number(rating::WareValue[static_cast<std::size_t>(w)]);
             json.Key("points").BeginObject();
             for (std::int32_t c = 0; c < RaceCount; ++c)
@@ -117,9 +110,14 @@ void TableOutput(const TRequest &request, std::string &out)
         return;
     }
 
-    // Points to two decimals; a ware the race does not reward shows a dash.
+    // The same numbers as CSV and JSON give, in columns as wide as the widest.
+    std::vector<std::string> cells;
+    for (std::int32_t w = 0; w < WareCount; ++w) {
+        for (std::int32_t c = 0; c < RaceCount; ++c)
+            AppendNumber(cells.emplace_back(), PointsPerUnit(w, c));
+    }
     const std::size_t nameWidth = Widest(WareNames);
-    const std::size_t columnWidth = std::max<std::size_t>(Widest(RaceNames), 9);
+    const std::size_t columnWidth = std::max(Widest(RaceNames), Widest(cells));
     std::string &text = out;
     text += PadRight("ware", nameWidth);
     for (const auto race : RaceNames)
@@ -127,10 +125,8 @@ void TableOutput(const TRequest &request, std::string &out)
     text += "\n";
     for (std::int32_t w = 0; w < WareCount; ++w) {
         text += PadRight(std::string(WareNames[static_cast<std::size_t>(w)]), nameWidth);
-        for (std::int32_t c = 0; c < RaceCount; ++c) {
-            const double points = PointsPerUnit(w, c);
-            text += "  " + PadLeft(points == 0 ? "-" : TwoDecimals(points), columnWidth);
-        }
+        for (std::int32_t c = 0; c < RaceCount; ++c)
+            text += "  " + PadLeft(cells[static_cast<std::size_t>(w * RaceCount + c)], columnWidth);
         text += "\n";
     }
 }

@@ -173,11 +173,17 @@ std::vector<TPlannedSale> SplitSales(const TRatingInput &input, std::int32_t uni
 
 TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank)
 {
+    return PlanFromShown(input, targetRank, UnitsToReach(input, targetRank));
+}
+
+TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank,
+                         const TUnitsPlan &unitsFromInput)
+{
     TShownPlan plan;
     TRatingInput from = input;
     std::int64_t total = 0;
-    for (;;) {
-        const TUnitsPlan last = UnitsToReach(from, targetRank);
+    for (bool first = true;; first = false) {
+        const TUnitsPlan last = first ? unitsFromInput : UnitsToReach(from, targetRank);
         if (last.Outcome == TPlanOutcome::poAlreadyThere) {
             plan.Outcome =
                 plan.Sales.empty() ? TPlanOutcome::poAlreadyThere : TPlanOutcome::poReachable;

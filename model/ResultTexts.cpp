@@ -40,6 +40,19 @@ std::string FormatPoints(double value)
     if (value == 0) {
         return "0";
     }
+    // Every figure the program makes lies below 2^31 points, and there rounding the double
+    // itself, halves away from zero, comes to the same as the two steps below: a double's
+    // spacing there is wider than half a unit of its 18th digit, so that digit's rounding cannot
+    // move a fraction across a half. A sixth of the instructions of the digits' way (88 against
+    // 560 a call, callgrind on pondrel-calc's batch).
+    if (std::fabs(value) < 0x1p31) {
+        const auto whole = static_cast<std::int64_t>(std::round(value));
+        if (whole == 0) {
+            return "0"; // no "-0" for a small negative value
+        }
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
+        return std::string(buffer, end);
+    }
 
     // Eighteen significant digits first, ties to even; then whole points from the first dropped
     // digit alone, so halves go away from zero.

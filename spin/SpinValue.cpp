@@ -1,5 +1,6 @@
 #include "SpinValue.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -11,30 +12,28 @@ namespace spin
 namespace
 {
 
-std::optional<int> HexDigit(char c)
+// The number that digits alone write, all of them read: nothing when another character is
+// among them, where from_chars stops (it takes no sign for an unsigned type), or when the number
+// passes 32 bits, which from_chars reports itself.
+std::optional<std::uint32_t> Digits(std::string_view digits, int base)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
+    std::uint32_t value = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
 }
 
 // Eight digits are 32 bits exactly; the top bit is the sign, as a pasted "$FFFFFFFF" means -1.
 std::optional<std::int32_t> ParseHex(std::string_view digits)
 {
-    if (digits.empty() || digits.size() > 8)
+    if (digits.size() > 8)
         return std::nullopt;
-    std::uint32_t bits = 0;
-    for (const char c : digits) {
-        const auto digit = HexDigit(c);
-        if (!digit)
-            return std::nullopt;
-        bits = bits << 4 | static_cast<std::uint32_t>(*digit);
-    }
-    return static_cast<std::int32_t>(bits);
+    const auto bits = Digits(digits, 16);
+    if (!bits)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*bits);
 }
 
 std::optional<std::int32_t> ParseDecimal(std::string_view text)
@@ -44,19 +43,12 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty())
-        return std::nullopt;
+    const auto magnitude = Digits(text, 10);
     // The magnitude may reach 2^31, which only the negative side can hold.
-    const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + negative;
-    std::int64_t magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    const std::uint32_t limit = std::uint32_t{std::numeric_limits<std::int32_t>::max()} + negative;
+    if (!magnitude || *magnitude > limit)
+        return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -std::int64_t{*magnitude} : *magnitude);
 }
 
 } // namespace

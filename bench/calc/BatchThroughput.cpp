@@ -1,19 +1,29 @@
 // Answers per second of pondrel-calc's batch: a million mixed request lines (names in any case,
 // abbreviations and indices, decimal and hexadecimal numbers, one line in a hundred bad) read
-// from a file, the answers thrown away; the median of several runs, for JSON Lines, CSV and
-// text, beside one process per answer. Wall-clock and processor times both: the second holds
-// on a machine that is not quiet.
+// from a file, the answers thrown away; the median of several runs, for text, CSV and JSON
+// Lines, for plans (--next, --to), beside one process per answer. Wall-clock and processor
+// times both: the second holds on a machine that is not quiet. Then, inside this process, what
+// one JSON answer costs written by the program's writer and as a tree of nlohmann values.
 //
-//   build/bench/calc/batch_throughput [lines] [runs]        (default 1000000 and 5)
+//   build/bench/calc/batch_throughput [--calc PROGRAM] [--keep-input FILE] [lines] [runs]
+//
+// --calc measures another build of the program (an older one, say) on the same input;
+// --keep-input leaves the request lines in FILE, to compare two builds' answers byte for byte.
 
+#include "Output.h"
 #include "Rating.h"
 #include "Spawn.h"
+#include "Text.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using bench::Median;
@@ -21,14 +31,6 @@ using bench::RunOnce;
 
 namespace
 {
-
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    for (char &c : lowered)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return lowered;
-}
 
 // A name as players type it: whole, lowered, the first three letters of each word, or the
 // index.
@@ -40,7 +42,7 @@ template <typename Names> std::string Name(const Names &names, std::mt19937 &ran
     case 0:
         return "\"" + std::string(name) + "\"";
     case 1:
-        return "\"" + Lowered(name) + "\"";
+        return "\"" + calc::AsciiLowered(name) + "\"";
     case 2:
         return std::to_string(i);
     }
@@ -48,7 +50,7 @@ template <typename Names> std::string Name(const Names &names, std::mt19937 &ran
     for (std::size_t at = 0; at < name.size();) {
         const std::size_t end = std::min(name.find_first_of(" -", at), name.size());
         abbreviation += (abbreviation.empty() ? "" : " ") +
-                        Lowered(name.substr(at, std::min<std::size_t>(end - at, 3)));
+                        calc::AsciiLowered(name.substr(at, std::min<std::size_t>(end - at, 3)));
         at = end + 1;
     }
     return "\"" + abbreviation + "\"";
@@ -74,40 +76,50 @@ std::string Requests(int lines)
     return text;
 }
 
-} // namespace
+struct TBatchRun {
+    const char *Label;
+    std::vector<std::string> Options;
+};
 
-int main(int argc, char *argv[])
+// The batch's tasks and formats, each read from the same lines.
+const std::vector<TBatchRun> BatchRuns = {
+    {"text", {}},
+    {"csv", {"--csv"}},
+    {"json", {"--json"}},
+    {"next", {"--next"}},
+    {"next json", {"--next", "--json"}},
+    {"to 15", {"--to", "15"}},
+    {"to top json", {"--to", "SUPRAVEL", "--json"}},
+};
+
+void MeasureBatches(const std::string &calc, const char *input, int lines, int runs)
 {
-    const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
-    char input[] = "/tmp/pondrel-batch-XXXXXX";
-    const int fd = mkstemp(input);
-    const std::string requests = Requests(lines);
-    if (fd < 0 ||
-        write(fd, requests.data(), requests.size()) != static_cast<ssize_t>(requests.size())) {
-        std::perror("the request file");
-        return 1;
-    }
-    close(fd);
-
-    char calc[] = CALC_PATH, batch[] = "--batch", json[] = "--json", csv[] = "--csv";
     std::printf("%d request lines, %d runs each; medians:\n", lines, runs);
-    for (char *format : {json, csv, static_cast<char *>(nullptr)}) {
-        char *const args[] = {calc, batch, format, nullptr};
+    for (const TBatchRun &batch : BatchRuns) {
+        std::vector<std::string> words{calc, "--batch"};
+        words.insert(words.end(), batch.Options.begin(), batch.Options.end());
+        std::vector<char *> args;
+        for (std::string &word : words)
+            args.push_back(word.data());
+        args.push_back(nullptr);
         std::vector<double> times, cpuTimes;
         for (int i = 0; i < runs; ++i) {
             double cpu = 0;
-            times.push_back(RunOnce(args, input, 2, &cpu)); // 2: the bad lines
+            times.push_back(RunOnce(args.data(), input, 2, &cpu)); // 2: the bad lines
             cpuTimes.push_back(cpu);
         }
         const double ms = Median(times), cpu = Median(cpuTimes);
-        std::printf("  %-6s wall %8.1f ms %10.0f answers/s; processor %8.1f ms %10.0f answers/s\n",
-                    format ? format + 2 : "text", ms, lines / ms * 1000, cpu, lines / cpu * 1000);
+        std::printf("  %-12s wall %8.1f ms %10.0f answers/s; processor %8.1f ms %10.0f "
+                    "answers/s\n",
+                    batch.Label, ms, lines / ms * 1000, cpu, lines / cpu * 1000);
     }
-    unlink(input);
+}
 
-    char rank[] = "Salesman", proc[] = "0", ware[] = "GIRE", count[] = "14", race[] = "Teladi";
-    char *const single[] = {calc, json, rank, proc, ware, count, race, nullptr};
+void MeasureOneProcessPerAnswer(std::string calc)
+{
+    char json[] = "--json", rank[] = "Salesman", proc[] = "0", ware[] = "GIRE", count[] = "14",
+         race[] = "Teladi";
+    char *const single[] = {calc.data(), json, rank, proc, ware, count, race, nullptr};
     std::vector<double> times, cpuTimes;
     for (int i = 0; i < 200; ++i) {
         double cpu = 0;
@@ -118,5 +130,152 @@ int main(int argc, char *argv[])
     std::printf("  one process per answer (--json, 200 runs): wall %.3f ms, %.0f answers/s; "
                 "processor %.3f ms\n",
                 ms, 1000 / ms, cpu);
+}
+
+// The answer of a batch line as a tree of nlohmann values, member for member what the
+// program's writer writes: what the writer is measured against.
+nlohmann::ordered_json AnswerTree(const calc::TRequest &request)
+{
+    using nlohmann::ordered_json;
+    const rating::TRatingInput &input = request.Input;
+    const rating::TRatingResult result = rating::ComputeRating(input);
+    const rating::TResultTexts texts =
+        rating::MakeResultTexts(result, input.RankIndex, request.ProcText);
+    const auto named = [](std::int32_t index, std::string_view name) {
+        return ordered_json{{"index", index}, {"name", name}};
+    };
+    const auto at = [](const auto &names, std::int32_t index) {
+        return names[static_cast<std::size_t>(index)];
+    };
+    const bool moved = result.Mode == rating::TResultMode::rmMoved;
+    const char *const outcomes[] = {"capped", "unchanged", "moved"};
+    ordered_json answer;
+    answer["format"] = calc::JsonFormat;
+    answer["line"] = request.Line;
+    answer["inputs"] = {{"rank", named(input.RankIndex, at(rating::RankNames, input.RankIndex))},
+                        {"progress", {{"value", input.RankProc}, {"text", request.ProcText}}},
+                        {"ware", named(input.WareIndex, at(rating::WareNames, input.WareIndex))},
+                        {"count", input.WareCount},
+                        {"race", named(input.RaceIndex, at(rating::RaceNames, input.RaceIndex))}};
+    answer["ratings"] = {
+        {"old", result.OldRating}, {"delta", result.Delta}, {"new", result.NewRating}};
+    answer["texts"] = {{"old_rating", texts.OldRatingText},
+                       {"delta", texts.DeltaText},
+                       {"new_rank", texts.NewRankText},
+                       {"new_progress", texts.NewProcText},
+                       {"new_rating", texts.NewRatingText}};
+    answer["outcome"] = outcomes[static_cast<int>(result.Mode)];
+    answer["rank"] = moved ? named(result.NewRankIndex, at(rating::RankNames, result.NewRankIndex))
+                           : ordered_json();
+    answer["percent"] = moved ? ordered_json(result.NewProc) : ordered_json();
+    return answer;
+}
+
+double ProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Nanoseconds of processor time per answer, the median of runs over all the requests.
+template <typename Answer>
+double NanosecondsPerAnswer(const std::vector<calc::TRequest> &requests, int runs, Answer answer)
+{
+    std::vector<double> times;
+    std::string out;
+    for (int run = 0; run < runs; ++run) {
+        const double start = ProcessorSeconds();
+        for (const calc::TRequest &request : requests) {
+            out.clear();
+            answer(request, out);
+        }
+        times.push_back((ProcessorSeconds() - start) * 1e9 / static_cast<double>(requests.size()));
+    }
+    return Median(times);
+}
+
+void MeasureJsonWriter(int runs)
+{
+    std::mt19937 random(22);
+    std::vector<calc::TRequest> requests(200000);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        calc::TRequest &request = requests[i];
+        request.Format = calc::TFormat::Json;
+        request.Batch = true;
+        request.Line = static_cast<std::int64_t>(i + 1);
+        request.Input = {static_cast<std::int32_t>(random() % rating::RankCount),
+                         static_cast<std::int32_t>(random() % 100),
+                         static_cast<std::int32_t>(random() % rating::WareCount),
+                         static_cast<std::int32_t>(1 + random() % 15000),
+                         static_cast<std::int32_t>(random() % rating::RaceCount)};
+        request.ProcText = std::to_string(request.Input.RankProc);
+    }
+    // The same members and values both ways, or the comparison means nothing.
+    for (std::size_t i = 0; i < 1000; ++i) {
+        std::string out;
+        calc::ResultOutput(requests[i], out);
+        if (nlohmann::ordered_json::parse(out) != AnswerTree(requests[i])) {
+            std::fprintf(stderr, "the tree and the writer differ on line %zu:\n%s", i + 1,
+                         out.c_str());
+            std::exit(1);
+        }
+    }
+    const double calculation =
+        NanosecondsPerAnswer(requests, runs, [](const calc::TRequest &request, std::string &) {
+            const auto result = rating::ComputeRating(request.Input);
+            const auto texts =
+                rating::MakeResultTexts(result, request.Input.RankIndex, request.ProcText);
+            asm volatile("" : : "g"(&texts) : "memory");
+        });
+    const double writer = NanosecondsPerAnswer(requests, runs, calc::ResultOutput);
+    const double tree =
+        NanosecondsPerAnswer(requests, runs, [](const calc::TRequest &request, std::string &out) {
+            out += AnswerTree(request).dump();
+            out += '\n';
+        });
+    std::printf("one JSON Lines answer in this process (%zu answers, median of %d, processor "
+                "time):\n  calculation and texts %6.0f ns\n  with the writer       %6.0f ns "
+                "(JSON %.0f ns)\n  with an nlohmann tree %6.0f ns (JSON %.0f ns, %.1f times the "
+                "writer's)\n",
+                requests.size(), runs, calculation, writer, writer - calculation, tree,
+                tree - calculation, (tree - calculation) / (writer - calculation));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::string calc = CALC_PATH;
+    const char *keep = nullptr;
+    std::vector<int> numbers;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--calc" && i + 1 < argc)
+            calc = argv[++i];
+        else if (arg == "--keep-input" && i + 1 < argc)
+            keep = argv[++i];
+        else
+            numbers.push_back(std::atoi(argv[i]));
+    }
+    const int lines = numbers.size() > 0 ? numbers[0] : 1000000;
+    const int runs = numbers.size() > 1 ? numbers[1] : 5;
+
+    char temporary[] = "/tmp/pondrel-batch-XXXXXX";
+    const int fd = keep ? open(keep, O_WRONLY | O_CREAT | O_TRUNC, 0644) : mkstemp(temporary);
+    const char *input = keep ? keep : temporary;
+    const std::string requests = Requests(lines);
+    if (fd < 0 ||
+        write(fd, requests.data(), requests.size()) != static_cast<ssize_t>(requests.size())) {
+        std::perror("the request file");
+        return 1;
+    }
+    close(fd);
+
+    MeasureBatches(calc, input, lines, runs);
+    if (!keep)
+        unlink(input);
+    MeasureOneProcessPerAnswer(calc);
+    MeasureJsonWriter(runs);
     return 0;
 }

@@ -3,12 +3,16 @@ standard output, standard error and exit code it must give.
 
 A case starts with "== name"; "$ args" holds the arguments as a shell would split them;
 "? code" the exit code (0 if left out); each "< text" line is one line of the standard input
-(none: an empty input), each "> text" line one of the standard output and each "! text" line
-one of the standard error, the text after "< ", "> " or "! " taken byte for byte.
+(none: an empty input), and each "~ text" bytes of it as written, with Python's backslash
+escapes ("\\r", "\\xef") and no line end added; each "> text" line one of the standard output
+and each "! text" line one of the standard error, the text after "< ", "> " or "! " taken byte
+for byte. The program runs in the folder of the table, where the files a case names are.
 "@ full" writes the standard output to /dev/full and "@ closed" runs with it closed; such a
 case holds for this system only. "#" starts a comment line.
 """
 
+import codecs
+import os
 import shlex
 
 
@@ -21,6 +25,7 @@ class Case:
         self.stderr = b""
         self.stdin = b""
         self.output = None  # None: a pipe; "full" or "closed"
+        self.folder = None  # where the program runs
 
 
 def _text(line):
@@ -36,6 +41,7 @@ def read_cases(path):
                 continue
             if line.startswith("== "):
                 cases.append(Case(line[3:]))
+                cases[-1].folder = os.path.dirname(os.path.abspath(path))
                 continue
             if not cases:
                 raise ValueError("%s:%d: a line before the first case" % (path, number))
@@ -46,6 +52,8 @@ def read_cases(path):
                 case.code = int(line[1:])
             elif kind == "<":
                 case.stdin += (_text(line) + "\n").encode("utf-8")
+            elif kind == "~":
+                case.stdin += codecs.escape_decode(_text(line).encode("utf-8"))[0]
             elif kind == "@":
                 case.output = _text(line)
                 if case.output not in ("full", "closed"):
@@ -65,7 +73,6 @@ def read_cases(path):
 
 def run_case(command, case):
     """Runs the command as the case says; its exit code, standard output and standard error."""
-    import os
     import subprocess
     stdout, before = subprocess.PIPE, None
     if case.output == "full":
@@ -74,7 +81,7 @@ def run_case(command, case):
         stdout, before = subprocess.DEVNULL, lambda: os.close(1)
     try:
         done = subprocess.run(command, input=case.stdin, stdout=stdout, stderr=subprocess.PIPE,
-                              preexec_fn=before, timeout=60)
+                              preexec_fn=before, timeout=60, cwd=case.folder)
     finally:
         if case.output == "full":
             stdout.close()

@@ -1,0 +1,75 @@
+// The JSON writer: what it writes reads back as the same values, compact and indented, also
+// where an answer outgrows the writer's own room; and it refuses nesting it cannot hold.
+
+#include "JsonWriter.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+using nlohmann::json;
+
+// A record with every kind of value, the strings among them needing escapes, and an array long
+// enough to pass the writer's room several times.
+void WriteRecord(calc::TJsonWriter &writer)
+{
+    writer.BeginObject().Key("name").PlainString("Pan-Galactic Tycoon");
+    writer.Key("escaped").String("a \"quote\", a \\ and a\ttab");
+    writer.Key("none").Null().Key("whole").Number(300000).Key("negative zero").Number(-0.0);
+    writer.Key("fraction").Number(66.64907651715039).Key("huge").Number(1e300);
+    writer.Key("empty").BeginObject().EndObject().Key("list").BeginArray();
+    for (int i = 0; i < 2000; ++i)
+        writer.Named(i, "GHEPT");
+    writer.EndArray().EndObject();
+}
+
+TEST(JsonWriter, WritesWhatReadsBack)
+{
+    for (const bool compact : {true, false}) {
+        SCOPED_TRACE(compact ? "compact" : "indented");
+        std::string out = "before ";
+        calc::TJsonWriter writer(out, compact);
+        WriteRecord(writer);
+        ASSERT_EQ(out.rfind("before ", 0), 0u);
+        // One line compact; indented, many, the last ended.
+        EXPECT_EQ(out.find('\n') == std::string::npos, compact);
+        EXPECT_EQ(out.back() == '\n', !compact);
+        const json read = json::parse(out.substr(7));
+        EXPECT_EQ(read["name"], "Pan-Galactic Tycoon");
+        EXPECT_EQ(read["escaped"], "a \"quote\", a \\ and a\ttab");
+        EXPECT_TRUE(read["none"].is_null());
+        EXPECT_EQ(read["whole"], 300000);
+        // Read back as an integer 0: the text keeps the sign.
+        EXPECT_NE(out.find(std::string("\"negative zero\":") + (compact ? "" : " ") + "-0,"),
+                  std::string::npos);
+        EXPECT_EQ(read["fraction"].get<double>(), 66.64907651715039);
+        EXPECT_EQ(read["huge"].get<double>(), 1e300);
+        EXPECT_TRUE(read["empty"].empty());
+        ASSERT_EQ(read["list"].size(), 2000u);
+        EXPECT_EQ(read["list"][1999]["index"], 1999);
+        EXPECT_EQ(read["list"][1999]["name"], "GHEPT");
+        // Never an exponent, whatever the number.
+        EXPECT_EQ(out.find("e+"), std::string::npos);
+    }
+}
+
+TEST(JsonWriter, RefusesNestingItCannotHold)
+{
+    std::string out;
+    calc::TJsonWriter writer(out, true);
+    for (int depth = 0; depth < calc::TJsonWriter::MaxDepth; ++depth)
+        writer.BeginArray();
+    EXPECT_THROW(writer.BeginArray(), std::logic_error);
+    EXPECT_THROW(writer.BeginObject(), std::logic_error);
+    for (int depth = 0; depth < calc::TJsonWriter::MaxDepth; ++depth)
+        writer.EndArray();
+    EXPECT_EQ(out, std::string(8, '[') + std::string(8, ']'));
+    EXPECT_THROW(writer.EndArray(), std::logic_error);
+}
+
+} // namespace
