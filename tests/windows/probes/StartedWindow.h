@@ -1,7 +1,7 @@
 #pragma once
 
-// Starts a program and waits for its top-level window with the given title to be shown, the
-// way the probes find the window they read or time.
+// Starts a program and waits for its top-level window with the given title, or for its first
+// window of any title, to be shown, the way the probes find the window they read or time.
 
 #include <windows.h>
 
@@ -28,7 +28,7 @@ inline BOOL CALLBACK match(HWND window, LPARAM data)
     wchar_t title[256] = {};
     GetWindowTextW(window, title, 256);
     if (process == search->process && IsWindowVisible(window) &&
-        std::wstring(title) == search->title) {
+        (!search->title || std::wstring(title) == search->title)) {
         search->window = window;
         return FALSE;
     }
@@ -37,7 +37,8 @@ inline BOOL CALLBACK match(HWND window, LPARAM data)
 } // namespace started_window_detail
 
 // The window stays null if the program does not start or shows no such window in time; polls
-// every millisecond, so that the moment it is found is the moment it was shown.
+// every millisecond, so that the moment it is found is the moment it was shown. A null title
+// takes the first window the program shows.
 inline TStartedWindow StartAndFindWindow(const wchar_t *program, const wchar_t *title,
                                          DWORD timeoutMs)
 {
