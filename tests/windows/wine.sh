@@ -7,7 +7,8 @@
 #   wine.sh start          make the prefix, start the X server and the Wine server
 #   wine.sh run PROGRAM…   run a Windows program in the session, with its exit code
 #   wine.sh suite TEST…    run a Qt Test program with Qt's Windows platform plugin, its report
-#                          on standard output
+#                          on standard output, through no_dialog.exe from the same folder: a
+#                          message box fails it at once rather than wait for a click
 #   wine.sh stop           stop Wine and the X server
 #
 # WINE names Wine for 64-bit programs (default: wine64). WINE_DPI sets the screen's resolution a
@@ -70,6 +71,10 @@ start)
     # itself, rather than wait two seconds for a window manager at every window it hides.
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+    # A program that crashes ends there, its backtrace on the standard error, rather than wait
+    # on Wine's crash dialog for a click.
+    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+        >/dev/null
     "$server" -w
     test -d "$WINEPREFIX/drive_c/windows" || { echo "FAIL: no Windows folder in $WINEPREFIX"; exit 1; }
     # Debian's Wine does not load its own fonts from its data folder: Tahoma (its stand-in for
@@ -97,9 +102,12 @@ suite)
     # Wine passes no QT_ variable to a Windows program, so the platform is chosen by argument;
     # the report goes to a file, since a Qt Test program's standard output does not come through.
     report=$(mktemp "$state/report.XXXXXX")
+    guard=$(dirname "$1")/no_dialog.exe
+    [ -f "$guard" ] || { echo "FAIL: no $guard beside the suite"; exit 1; }
     status=0
     session
-    "$wine" "$1" -platform windows -o "Z:${report//\//\\},txt" "${@:2}" || status=$?
+    "$wine" "$guard" "$1" -platform windows -o "Z:${report//\//\\},txt" "${@:2}" ||
+        status=$?
     cat "$report"
     rm -f "$report"
     exit "$status"

@@ -23,7 +23,9 @@ title='Торговый рейтинг'
 # Starts the program and reads what Windows reports of its window: $info, and the screen
 # positions of the client area ($left, $top) and of the close button ($close_x, $close_y).
 start() {
-    launch "$wine_sh" run "$program"
+    # Through no_dialog.exe, beside the probes: a message box instead of the window fails the
+    # check at once.
+    launch "$wine_sh" run "$(dirname "$window_info")/no_dialog.exe" "$program"
     window=$(window_named "^$title\$" 60)
     info=$("$wine_sh" run "$window_info" "$title") || fail "window_info.exe failed: $info"
     info=${info//$'\r'/}
