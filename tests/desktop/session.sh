@@ -26,10 +26,19 @@ launch() {
     launched+=("$pid")
 }
 
-# The first visible window whose title matches the regular expression, within the seconds given.
+# The first visible window whose title matches the regular expression, within the seconds
+# given; a program ($pid) that ends before it shows one fails at once.
 window_named() {
-    timeout "$2" xdotool search --sync --onlyvisible --limit 1 --name "$1" ||
-        fail "no window named '$1' appeared in $2 s"
+    local found
+    for _ in $(seq $(($2 * 10))); do
+        if found=$(xdotool search --onlyvisible --limit 1 --name "$1" 2>/dev/null); then
+            echo "$found"
+            return
+        fi
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before a window named '$1' appeared"
+        sleep 0.1
+    done
+    fail "no window named '$1' appeared in $2 s"
 }
 
 # Runs the command given, which is to copy or cut something, and sets $copied to what then
