@@ -34,8 +34,9 @@ chroot_mount "$root"
 
 code=0
 chroot_run "$root" env WINEPREFIX=$work/prefix WINE=/usr/lib/wine/wine64 LC_ALL=C.UTF-8 \
-    bash -c "cd $work && trap 'bash wine.sh stop' EXIT && bash wine.sh start &&
-        python3 -B check_uia_tree.py wine.sh uia_tree.exe Pondrel.exe" || code=$?
+    bash -c "cd $work && trap './wine.sh stop' EXIT && ./wine.sh start &&
+        python3 -B check_uia_tree.py $work/wine.sh $work/uia_tree.exe $work/Pondrel.exe" ||
+    code=$?
 case $code in
 0) echo "ok: a screen reader reads the window under $(chroot_run "$root" /usr/lib/wine/wine64 --version)" ;;
 77) fail "UI Automation stopped as under Wine 8: nothing was read" ;;
