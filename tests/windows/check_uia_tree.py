@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads the calculator's window through UI Automation (the uia_tree probe, under Wine), once
 per language of the table below, and checks what a Windows screen reader gets: the window by
-its title, the ten fields by their names and roles, the exit button, and the two spin fields'
-values and ranges (progress 0 of 0-99, count 1 of 1-15000) where Wine gives any. It says which
+its title, the ten fields, the buttons and the labels by their names and roles, and the two
+spin fields' values and ranges (progress 0 of 0-99, count 1 of 1-15000) where Wine gives any. It says which
 way answered: the IUIAutomation client interface, or the node functions of uiautomationcore.dll
 that the probe falls back to where the client interface does not answer (Wine 8 creates no
 CUIAutomation object; Wine 10's gives no element's properties).
@@ -30,7 +30,8 @@ WINE8_STOPS = {
 }
 
 # What a screen reader is to hear, per language of the window: the locale Wine is started in,
-# the window's title, the ten fields and the exit button, each as its control type and name.
+# the window's title, the ten fields, the buttons (the exit button and each spin field's two)
+# and the labels, each as its control type and name.
 LANGUAGES = {
     "ru": {
         "locale": "ru_RU.UTF-8",
@@ -47,7 +48,10 @@ LANGUAGES = {
             (EDIT, "Итоговый прогресс, %"),
             (EDIT, "Итоговый рейтинг, очки"),
         ],
-        "exit": (BUTTON, "Выход"),
+        "buttons": [(BUTTON, "Выход")] + 2 * [(BUTTON, "Больше"), (BUTTON, "Меньше")],
+        "labels": [(TEXT, text) for text in (
+            "Исходный рейтинг:", "%", "=", "pts", "Товар:", "шт.", "+", "pts", "Раса:",
+            "Итоговый рейтинг:", "%", "=", "pts")],
     },
     # "en": the same for the English window, under en_US.UTF-8, once the window speaks English.
 }
@@ -97,11 +101,11 @@ def check(lines, code, language):
         failures.append(f"expected the window first, as a window named {title}, "
                         f"got {rows[0] if rows else 'nothing'}")
     elements = [(int(row[0]), row[1]) for row in rows[1:] if row[0].isdigit()]
-    fields = [element for element in elements if element[0] in (COMBO_BOX, SPINNER, EDIT)]
-    if sorted(fields) != sorted(language["fields"]):
-        failures.append(f"expected the fields {language['fields']}, got {fields}")
-    if language["exit"] not in elements:
-        failures.append(f"expected the exit button {language['exit']}, got {elements}")
+    for kind, types in (("fields", (COMBO_BOX, SPINNER, EDIT)), ("buttons", (BUTTON,)),
+                        ("labels", (TEXT,))):
+        found = [element for element in elements if element[0] in types]
+        if sorted(found) != sorted(language[kind]):
+            failures.append(f"expected the {kind} {language[kind]}, got {found}")
     ranges = {tuple(row[2:5]) for row in rows[1:] if row[0] == str(SPINNER)}
     if ranges == {("", "", "")}:
         print("the spin fields' values and ranges: none given")
