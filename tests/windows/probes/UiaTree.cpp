@@ -170,8 +170,8 @@ bool readThroughClient(HWND found)
         return [element](PROPERTYID property) {
             VARIANT value;
             VariantInit(&value);
-            watched("IUIAutomationElement::GetCurrentPropertyValue(" +
-                        std::to_string(property) + ")",
+            watched("IUIAutomationElement::GetCurrentPropertyValue(" + std::to_string(property) +
+                        ")",
                     [&] { return element->GetCurrentPropertyValue(property, &value); });
             return text(value);
         };
@@ -189,9 +189,8 @@ bool readThroughClient(HWND found)
     }
     if (SUCCEEDED(result) && every) {
         step = "IUIAutomationElement::FindAll(TreeScope_Descendants)";
-        result = watched(step, [&] {
-            return window->FindAll(TreeScope_Descendants, every, &elements);
-        });
+        result =
+            watched(step, [&] { return window->FindAll(TreeScope_Descendants, every, &elements); });
     }
     // Wine 10's elements answer every property with E_NOTIMPL: as good as no answer.
     if (SUCCEEDED(result) && elements) {
@@ -244,8 +243,8 @@ HRESULT navigate(HUIANODE node, NavigateDirection direction, const std::string &
                  HUIANODE *next)
 {
     UiaCondition every = {ConditionType_True};
-    UiaCacheRequest onlyTheElement = {&every, TreeScope_Element, nullptr, 0, nullptr, 0,
-                                      AutomationElementMode_Full};
+    UiaCacheRequest onlyTheElement = {&every, TreeScope_Element,         nullptr, 0, nullptr,
+                                      0,      AutomationElementMode_Full};
     SAFEARRAY *found = nullptr;
     BSTR structure = nullptr;
     *next = nullptr;
@@ -304,8 +303,8 @@ bool readThroughNodes(HWND found)
         return false;
     }
     HUIANODE window = nullptr;
-    HRESULT result = watched("node API: UiaNodeFromHandle",
-                             [&] { return uia.NodeFromHandle(found, &window); });
+    HRESULT result =
+        watched("node API: UiaNodeFromHandle", [&] { return uia.NodeFromHandle(found, &window); });
     if (FAILED(result) || !window) {
         report("node API: UiaNodeFromHandle", result);
         return false;
