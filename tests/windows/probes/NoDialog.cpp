@@ -6,6 +6,8 @@
 //
 //   no_dialog.exe PROGRAM.exe [ARGUMENTS...]
 
+#include "StartedWindow.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -52,26 +54,13 @@ std::wstring windowText(HWND window)
     return text;
 }
 
-struct TSearch {
-    DWORD process;
-    HWND dialog = nullptr;
-};
-
 // A message box is a visible top-level window of the dialog class "#32770"; Qt's own windows
 // and dialogs have classes of their own.
-BOOL CALLBACK findDialog(HWND window, LPARAM data)
+bool isMessageBox(HWND window)
 {
-    auto *search = reinterpret_cast<TSearch *>(data);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
-    if (process == search->process && IsWindowVisible(window) &&
-        std::wstring(className) == L"#32770") {
-        search->dialog = window;
-        return FALSE;
-    }
-    return TRUE;
+    return std::wstring(className) == L"#32770";
 }
 
 // The box's caption and texts, one line.
@@ -130,11 +119,9 @@ int wmain(int argc, wchar_t *argv[])
 
     // Looked for every 50 ms: a box waits for ever, so it is found however late it is seen.
     while (WaitForSingleObject(created.hProcess, 50) == WAIT_TIMEOUT) {
-        TSearch search{created.dwProcessId};
-        EnumWindows(findDialog, reinterpret_cast<LPARAM>(&search));
-        if (search.dialog) {
+        if (const HWND dialog = ShownWindowOf(created.dwProcessId, isMessageBox)) {
             std::fprintf(stderr, "FAIL: %s shows a message box and waits for a click: %s\n",
-                         utf8(argv[1]).c_str(), utf8(dialogTexts(search.dialog)).c_str());
+                         utf8(argv[1]).c_str(), utf8(dialogTexts(dialog)).c_str());
             std::fflush(stderr);
             TerminateProcess(created.hProcess, 1);
             return 1;
