@@ -50,7 +50,7 @@ if [ "$mode" = test ]; then
         at-spi2-core dbus-x11 python3-pyatspi
         g++-mingw-w64-x86-64-posix wine wine64 fonts-wine appstream desktop-file-utils
         googletest g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
-        weston qt6-wayland dpkg-dev file lintian ninja-build python3-jsonschema)
+        weston qt6-wayland dpkg-dev file lintian ninja-build python3-jsonschema python3-pil)
 fi
 
 missing=()

@@ -41,6 +41,26 @@ options=(
     -DFEATURE_pkg_config=OFF
 )
 
+# Qt for Windows is built with the native Qt's own tools (moc, rcc, uic), of the very same
+# version, found through the native Qt's CMake files.
+hostinfo=$(find /usr/lib -path '*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake' -print -quit)
+if [ -z "$hostinfo" ]; then
+    echo "FAIL: Qt's host tools are not installed (no Qt6HostInfoConfig.cmake under /usr/lib);" \
+        "install qt6-base-dev and qt6-base-dev-tools" >&2
+    exit 1
+fi
+for tool in moc rcc uic; do
+    if [ ! -x "/usr/lib/qt6/libexec/$tool" ]; then
+        echo "FAIL: Qt's host tool $tool is not installed (/usr/lib/qt6/libexec/$tool);" \
+            "install qt6-base-dev-tools" >&2
+        exit 1
+    fi
+done
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || {
+    echo "FAIL: the cross compiler x86_64-w64-mingw32-g++-posix is not installed;" \
+        "install g++-mingw-w64-x86-64-posix" >&2
+    exit 1
+}
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 cxx_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 key=$( {
@@ -86,7 +106,7 @@ if [ ! -d "$work/source" ]; then
     )
 fi
 
-hostcmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake' | head -n1)")")
+hostcmake=$(dirname "$(dirname "$hostinfo")")
 echo "Building Qt $upstream for Windows into $prefix (about 40 minutes on two cores)" >&2
 start=$(date +%s)
 cmake -G Ninja -S "$work/source" -B "$work/build" \

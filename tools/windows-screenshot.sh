@@ -17,14 +17,22 @@ trap '"$wine_sh" stop' EXIT
 DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
 "$wine_sh" run "$build/windows/x86_64/Pondrel.exe" &
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Торговый рейтинг$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Торговый рейтинг$') ||
+    { echo "FAIL: no window of Pondrel.exe appeared in 60 s" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 1
 # Advanced Privateer at 50 %, 14 GIRE to the Teladi.
 xdotool key --delay 40 Down Down Down Down Down Down Down Down Down Down Down \
     Tab 5 0 Tab Down Down Down Down Down Down Tab 1 4 Tab Down Down Down Down
 sleep 1
-eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+# The window's place and size with its frame, read as numbers, never run as code.
+geometry=$(xwininfo -id "$window")
+field() { sed -n "s/^ *$1: *\([0-9-]*\)\$/\1/p" <<<"$geometry"; }
+x=$(field 'Absolute upper-left X') y=$(field 'Absolute upper-left Y')
+w=$(field Width) h=$(field Height)
+for value in "$x" "$y" "$w" "$h"; do
+    [[ $value =~ ^-?[0-9]+$ ]] || { echo "FAIL: xwininfo gave no geometry: $geometry" >&2; exit 1; }
+done
 import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out"
 xdotool key alt+F4
 echo "$out: ${w}x${h} at $dpi dpi"

@@ -7,7 +7,8 @@ set -euo pipefail
 program=$1
 here=$(dirname "$(realpath "$0")")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=session.sh
+. "$here/session.sh"
 
 # Debian's pyatspi is built for the system Python, which may not be the first on the PATH.
 for python in python3 /usr/bin/python3; do
@@ -32,8 +33,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # starts only once it answers, so the program's bridge finds it.
 dbus-send --session --print-reply --reply-timeout=20000 --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress >/dev/null || fail "the accessibility bus did not start"
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+launch "$program"
 
 timeout 60 "$python" "$here/accessibility_session.py"

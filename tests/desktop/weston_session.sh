@@ -8,14 +8,26 @@ set -euo pipefail
 
 command -v weston >/dev/null || { echo "FAIL: weston is not installed" >&2; exit 1; }
 
+# Set before the trap that reads them, so that it works however early the script ends.
+runtime=
+weston=
+end() {
+    if [ -n "$weston" ]; then
+        kill "$weston" 2>/dev/null || true
+        wait "$weston" 2>/dev/null || true
+    fi
+    [ -z "$runtime" ] || rm -rf "$runtime"
+}
+trap end EXIT
 runtime=$(mktemp -d)
-trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 socket=wayland-pondrel
 
 # Weston 12 renamed its backends from the module file to a plain name.
 backend=headless
-if [ "$(weston --version | grep -o '[0-9]*' | head -n 1)" -lt 12 ]; then
+version=$(weston --version) || { echo "FAIL: weston --version failed" >&2; exit 1; }
+[[ $version =~ ([0-9]+) ]] || { echo "FAIL: no version in '$version'" >&2; exit 1; }
+if [ "${BASH_REMATCH[1]}" -lt 12 ]; then
     backend=headless-backend.so
 fi
 # No idle timeout: the shell would lock the screen and take the focus from the window.

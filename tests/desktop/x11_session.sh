@@ -23,12 +23,9 @@ export LC_ALL=C.UTF-8
 . "$(dirname "$(realpath "$0")")/session.sh"
 
 start() {
-    "$program" &
-    pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Торговый рейтинг' | head -n 1)
-    [ -n "$window" ] || fail "no window appeared"
+    launch "$program"
+    window=$(window_named 'Торговый рейтинг' 20)
 }
-
 
 start
 title=$(xprop -id "$window" _NET_WM_NAME)
@@ -55,12 +52,10 @@ start
 xdotool windowfocus --sync "$window"
 # Three Tabs reach the count field with its text selected. Delete removes the 1 of 1234,
 # Shift+Delete cuts the 4; the field's text is then copied out through the clipboard.
-xdotool key --delay 50 Tab Tab Tab 1 2 3 4 Home Delete End shift+Left shift+Delete
-cut=$(timeout 5 xclip -o -selection clipboard)
-[ "$cut" = 4 ] || fail "Shift+Delete in the count field cut '$cut', not '4'"
-xdotool key --delay 50 ctrl+a ctrl+c
-count=$(timeout 5 xclip -o -selection clipboard)
-[ "$count" = 23 ] || fail "Delete and Shift+Delete in the count field left '$count', not '23'"
+clipboard_after xdotool key --delay 50 Tab Tab Tab 1 2 3 4 Home Delete End shift+Left shift+Delete
+[ "$copied" = 4 ] || fail "Shift+Delete in the count field cut '$copied', not '4'"
+clipboard_after xdotool key --delay 50 ctrl+a ctrl+c
+[ "$copied" = 23 ] || fail "Delete and Shift+Delete in the count field left '$copied', not '23'"
 echo "ok: Delete and Shift+Delete edit the count field"
 xdotool key --delay 50 Tab Tab space
 finish "editing, then Tab to the exit button and Space"

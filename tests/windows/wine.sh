@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# One Wine session for the Windows checks: a fresh prefix (WINEPREFIX) and a virtual X server
-# that every Windows program of the checks shows its windows on, set up once and shared; Wine
-# draws the windows' frames.
+# The one Wine set-up of the Windows checks, made once per test run and shared by all of them:
+# a fresh prefix (WINEPREFIX) with Wine's own fonts, no Mono or Gecko, a virtual X server that
+# every Windows program shows its windows on (Wine draws the windows' frames), and one Wine
+# server kept running for the whole run, so that each program starts in milliseconds.
 #
-#   wine.sh start          make the prefix and start the X server
+#   wine.sh start          make the prefix, start the X server and the Wine server
 #   wine.sh run PROGRAM…   run a Windows program in the session, with its exit code
 #   wine.sh suite TEST…    run a Qt Test program with Qt's Windows platform plugin, its report
-#                          on standard output
+#                          on standard output, through no_dialog.exe from the same folder: a
+#                          message box fails it at once rather than wait for a click
 #   wine.sh stop           stop Wine and the X server
 #
 # WINE names Wine for 64-bit programs (default: wine64). WINE_DPI sets the screen's resolution a
@@ -16,7 +18,7 @@ set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix}"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko to install into the fresh prefix: the programs need neither.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEDLLOVERRIDES=mscoree,mshtml=
 wine=${WINE:-wine64}
 state=$WINEPREFIX.session
 server=$(dirname "$(readlink -f "$(command -v "$wine")")")/wineserver
@@ -30,12 +32,11 @@ set_dpi() {
     echo "$dpi" >"$state/dpi"
 }
 
-# Runs a Windows program on the session's display, with its exit code.
-run() {
+# Readies the session's display and resolution for a Windows program.
+session() {
     [ -s "$state/display" ] || { echo "FAIL: no Wine session; run 'wine.sh start' first"; exit 1; }
     export DISPLAY=:$(cat "$state/display")
     set_dpi
-    "$wine" "$@"
 }
 
 stop() {
@@ -51,23 +52,29 @@ start)
     stop
     rm -rf "$WINEPREFIX"
     mkdir -p "$state"
+    # A start that fails leaves nothing running.
+    trap stop EXIT
     # The server picks a free display and names it; it must not hold the test's output open.
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" \
         </dev/null >/dev/null 2>&1 &
     echo $! >"$state/xvfb.pid"
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -s "$state/display" ] && break
         sleep 0.1
     done
-    [ -s "$state/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+    [ -s "$state/display" ] || { echo "FAIL: Xvfb did not start in 30 s"; exit 1; }
     export DISPLAY=:$(cat "$state/display")
     # The first start creates the prefix; it reports on stderr what it sets up, no failure.
-    "$wine" wineboot --init 2>/dev/null
+    "$wine" wineboot --init </dev/null >/dev/null 2>&1 || { echo "FAIL: wineboot --init failed"; exit 1; }
     # No window manager runs: Wine draws the windows' frames itself, as Windows does, so the
     # title bar and its close button are there to look at and click, and manages the windows
     # itself, rather than wait two seconds for a window manager at every window it hides.
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+    # A program that crashes ends there, its backtrace on the standard error, rather than wait
+    # on Wine's crash dialog for a click.
+    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+        >/dev/null
     "$server" -w
     test -d "$WINEPREFIX/drive_c/windows" || { echo "FAIL: no Windows folder in $WINEPREFIX"; exit 1; }
     # Debian's Wine does not load its own fonts from its data folder: Tahoma (its stand-in for
@@ -76,19 +83,31 @@ start)
     fonts=$(dirname "$(readlink -f "$(command -v "$wine")")")/../../share/wine/fonts
     [ -f "$fonts/marlett.ttf" ] || { echo "FAIL: no Wine fonts in $fonts; install fonts-wine"; exit 1; }
     cp "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # One server for the run, and Wine's own services started now, on no pipe of a check: they
+    # outlive the programs, and a check's output held open would keep ctest waiting.
+    "$server" -p </dev/null >/dev/null 2>&1
+    "$wine" wineboot </dev/null >/dev/null 2>&1
+    trap - EXIT
     echo "Wine session ready: $WINEPREFIX on display $DISPLAY"
     ;;
 run)
     shift
-    run "$@"
+    session
+    # The program itself, not this script, runs under the caller's process id: ending it
+    # ends the program.
+    exec "$wine" "$@"
     ;;
 suite)
     shift
     # Wine passes no QT_ variable to a Windows program, so the platform is chosen by argument;
     # the report goes to a file, since a Qt Test program's standard output does not come through.
     report=$(mktemp "$state/report.XXXXXX")
+    guard=$(dirname "$1")/no_dialog.exe
+    [ -f "$guard" ] || { echo "FAIL: no $guard beside the suite"; exit 1; }
     status=0
-    run "$1" -platform windows -o "Z:${report//\//\\},txt" "${@:2}" || status=$?
+    session
+    "$wine" "$guard" "$1" -platform windows -o "Z:${report//\//\\},txt" "${@:2}" ||
+        status=$?
     cat "$report"
     rm -f "$report"
     exit "$status"

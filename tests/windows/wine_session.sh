@@ -23,15 +23,15 @@ title='Торговый рейтинг'
 # Starts the program and reads what Windows reports of its window: $info, and the screen
 # positions of the client area ($left, $top) and of the close button ($close_x, $close_y).
 start() {
-    "$wine_sh" run "$program" &
-    pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-    [ -n "$window" ] || fail "no window appeared"
-    info=$("$wine_sh" run "$window_info" "$title" | tr -d '\r')
+    # Through no_dialog.exe, beside the probes: a message box instead of the window fails the
+    # check at once.
+    launch "$wine_sh" run "$(dirname "$window_info")/no_dialog.exe" "$program"
+    window=$(window_named "^$title\$" 60)
+    info=$("$wine_sh" run "$window_info" "$title") || fail "window_info.exe failed: $info"
+    info=${info//$'\r'/}
     read -r left top < <(sed -n 's/^origin //p' <<<"$info")
     read -r close_x close_y < <(sed -n 's/^close //p' <<<"$info")
     xdotool windowfocus --sync "$window"
-    sleep 0.5
 }
 
 # Clicks at X, Y in the client area.
@@ -40,14 +40,11 @@ click() {
 }
 
 
-# The text of a read-only field whose centre is at X, Y in the client area, as the user copies
-# it: a click into it, Ctrl+A, Ctrl+C.
-copied() {
-    printf '' | xclip -selection clipboard
+# Copies the text of a read-only field whose centre is at X, Y in the client area as the user
+# does: a click into it, Ctrl+A, Ctrl+C.
+copy_field() {
     click "$1" "$2"
     xdotool key --delay 30 ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null || true
 }
 
 start
@@ -63,18 +60,19 @@ echo "ok: title, client area and a fixed border"
 # fields typed over (Tab selects their text).
 xdotool key --delay 40 Down Down Down Down Down Down Down Down Down Down Down \
     Tab 5 0 Tab Down Down Down Down Down Down Tab 1 4 Tab Down Down Down Down
-sleep 0.5
 expected=$("$calc" --json 11 50 6 14 4 | python3 -c '
 import json, sys
 texts = json.load(sys.stdin)["texts"]
 for key in ("old_rating", "delta", "new_rank", "new_progress", "new_rating"):
-    print(texts[key])')
+    print(texts[key])') || fail "pondrel-calc gave no answer to compare with"
 # The centres of edOldRating, edDelta, edNewRank, edNewProc and edNewRating.
-actual=$(for place in "397 16" "397 40" "182 98" "289 98" "397 97"; do
+actual=
+for place in "397 16" "397 40" "182 98" "289 98" "397 97"; do
     # shellcheck disable=SC2086
-    copied $place
-    echo
-done)
+    clipboard_after copy_field $place
+    actual+=$copied$'\n'
+done
+actual=${actual%$'\n'}
 [ "$actual" = "$expected" ] || fail "results: got $(echo $actual), expected $(echo $expected)"
 echo "ok: the sale gives $(echo $actual)"
 

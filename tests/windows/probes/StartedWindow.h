@@ -1,7 +1,7 @@
 #pragma once
 
-// Starts a program and waits for its top-level window with the given title to be shown, the
-// way the probes find the window they read or time.
+// Starts a program and waits for its top-level window with the given title, or for its first
+// window of any title, to be shown, the way the probes find the window they read or time.
 
 #include <windows.h>
 
@@ -12,32 +12,31 @@ struct TStartedWindow {
     HWND window = nullptr;
 };
 
-namespace started_window_detail
+// The first visible top-level window of the process that `accept` takes, or null.
+template <typename Accept> HWND ShownWindowOf(DWORD process, Accept accept)
 {
-struct Search {
-    DWORD process;
-    const wchar_t *title;
-    HWND window = nullptr;
-};
-
-inline BOOL CALLBACK match(HWND window, LPARAM data)
-{
-    auto *search = reinterpret_cast<Search *>(data);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t title[256] = {};
-    GetWindowTextW(window, title, 256);
-    if (process == search->process && IsWindowVisible(window) &&
-        std::wstring(title) == search->title) {
-        search->window = window;
-        return FALSE;
-    }
-    return TRUE;
+    struct Search {
+        DWORD process;
+        Accept &accept;
+        HWND window = nullptr;
+    } search{process, accept};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto *search = reinterpret_cast<Search *>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner != search->process || !IsWindowVisible(window) || !search->accept(window))
+                return TRUE;
+            search->window = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.window;
 }
-} // namespace started_window_detail
 
 // The window stays null if the program does not start or shows no such window in time; polls
-// every millisecond, so that the moment it is found is the moment it was shown.
+// every millisecond, so that the moment it is found is the moment it was shown. A null title
+// takes the first window the program shows.
 inline TStartedWindow StartAndFindWindow(const wchar_t *program, const wchar_t *title,
                                          DWORD timeoutMs)
 {
@@ -51,13 +50,16 @@ inline TStartedWindow StartAndFindWindow(const wchar_t *program, const wchar_t *
         return started;
     CloseHandle(created.hThread);
     started.process = created.hProcess;
-    started_window_detail::Search search{created.dwProcessId, title};
+    const auto titled = [title](HWND window) {
+        wchar_t text[256] = {};
+        GetWindowTextW(window, text, 256);
+        return !title || std::wstring(text) == title;
+    };
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (!search.window && GetTickCount64() < deadline) {
-        EnumWindows(started_window_detail::match, reinterpret_cast<LPARAM>(&search));
-        if (!search.window)
+    while (!started.window && GetTickCount64() < deadline) {
+        started.window = ShownWindowOf(created.dwProcessId, titled);
+        if (!started.window)
             Sleep(1);
     }
-    started.window = search.window;
     return started;
 }

@@ -3,16 +3,22 @@
 // line per element below the window, "control type<TAB>name<TAB>value<TAB>minimum<TAB>maximum"
 // in UTF-8, the last three only where the element offers a range value.
 //
-// It reads through the IUIAutomation client interface, and where that does not answer (Wine 8
-// registers no CUIAutomation object), through the node functions of uiautomationcore.dll that
-// the client interface is built on. A way has answered once it has asked for the elements below
-// the window and got a reply; a line "# via IUIAutomation" or "# via node API" then comes before
+// It reads through the IUIAutomation client interface, and where that does not answer, through
+// the node functions of uiautomationcore.dll that the client interface is built on: Wine 8
+// registers no CUIAutomation object, and Wine 10's finds the elements but gives none of their
+// properties (E_NOTIMPL). A way has answered once it has the elements below the window and the
+// window's own properties; a line "# via IUIAutomation" or "# via node API" then comes before
 // the window's lines. A way that stops before it answers prints "STOP: " and the step with its
 // HRESULT, and the next way is tried; where none answers, or one stops after it has answered,
 // the probe exits with 1. A call into the program that does not return in time stops the probe
-// the same way, with HRESULT_FROM_WIN32(ERROR_TIMEOUT).
+// the same way, with HRESULT_FROM_WIN32(ERROR_TIMEOUT). Where the program has ended by the time
+// a way stops, a line "ENDED: " with its exit code follows the stop: no stop of UI Automation,
+// but of the program.
 //
-//   uia_tree.exe PROGRAM.exe WINDOW-TITLE
+// The window is the first the program shows, or the one with the title given: a title passed
+// as an argument reaches the probe only where Wine's locale can spell it.
+//
+//   uia_tree.exe PROGRAM.exe [WINDOW-TITLE]
 
 #include "StartedWindow.h"
 #include "UiaClient.h"
@@ -21,6 +27,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -43,6 +50,11 @@ HANDLE program = nullptr;
 void report(const std::string &step, HRESULT result)
 {
     std::printf("STOP: %s (0x%08lx)\n", step.c_str(), static_cast<unsigned long>(result));
+    DWORD exitCode = 0;
+    if (program && WaitForSingleObject(program, 0) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(program, &exitCode))
+        std::printf("ENDED: the program ended with code %lu\n",
+                    static_cast<unsigned long>(exitCode));
     std::fflush(stdout);
 }
 
@@ -136,6 +148,14 @@ void printAnswered(const char *way, const std::string &window)
     std::printf("# via %s\n%s\n", way, window.c_str());
 }
 
+// Releases the objects that are there.
+void release(std::initializer_list<IUnknown *> objects)
+{
+    for (IUnknown *object : objects)
+        if (object)
+            object->Release();
+}
+
 // Through IUIAutomation; false, having said where, when it stops before it answers.
 bool readThroughClient(HWND found)
 {
@@ -150,8 +170,8 @@ bool readThroughClient(HWND found)
         return [element](PROPERTYID property) {
             VARIANT value;
             VariantInit(&value);
-            watched("IUIAutomationElement::GetCurrentPropertyValue(" +
-                        std::to_string(property) + ")",
+            watched("IUIAutomationElement::GetCurrentPropertyValue(" + std::to_string(property) +
+                        ")",
                     [&] { return element->GetCurrentPropertyValue(property, &value); });
             return text(value);
         };
@@ -159,7 +179,9 @@ bool readThroughClient(HWND found)
     IUIAutomationElement *window = nullptr;
     IUIAutomationCondition *every = nullptr;
     IUIAutomationElementArray *elements = nullptr;
-    const char *step = "IUIAutomation::ElementFromHandle";
+    VARIANT type;
+    VariantInit(&type);
+    std::string step = "IUIAutomation::ElementFromHandle";
     result = watched(step, [&] { return automation->ElementFromHandle(found, &window); });
     if (SUCCEEDED(result) && window) {
         step = "IUIAutomation::CreateTrueCondition";
@@ -167,16 +189,22 @@ bool readThroughClient(HWND found)
     }
     if (SUCCEEDED(result) && every) {
         step = "IUIAutomationElement::FindAll(TreeScope_Descendants)";
+        result =
+            watched(step, [&] { return window->FindAll(TreeScope_Descendants, every, &elements); });
+    }
+    // Wine 10's elements answer every property with E_NOTIMPL: as good as no answer.
+    if (SUCCEEDED(result) && elements) {
+        step = "IUIAutomationElement::GetCurrentPropertyValue(UIA_ControlTypePropertyId)";
         result = watched(step, [&] {
-            return window->FindAll(TreeScope_Descendants, every, &elements);
+            return window->GetCurrentPropertyValue(UIA_ControlTypePropertyId, &type);
         });
+        if (SUCCEEDED(result) && type.vt != VT_I4)
+            result = E_UNEXPECTED;
+        VariantClear(&type);
     }
     if (FAILED(result) || !elements) {
-        report(std::string("IUIAutomation: ") + step, result);
-        for (IUnknown *object : {static_cast<IUnknown *>(every), static_cast<IUnknown *>(window),
-                                 static_cast<IUnknown *>(automation)})
-            if (object)
-                object->Release();
+        report("IUIAutomation: " + step, result);
+        release({elements, every, window, automation});
         return false;
     }
 
@@ -192,10 +220,7 @@ bool readThroughClient(HWND found)
         printElement(propertyOf(element));
         element->Release();
     }
-    elements->Release();
-    every->Release();
-    window->Release();
-    automation->Release();
+    release({elements, every, window, automation});
     return true;
 }
 
@@ -218,8 +243,8 @@ HRESULT navigate(HUIANODE node, NavigateDirection direction, const std::string &
                  HUIANODE *next)
 {
     UiaCondition every = {ConditionType_True};
-    UiaCacheRequest onlyTheElement = {&every, TreeScope_Element, nullptr, 0, nullptr, 0,
-                                      AutomationElementMode_Full};
+    UiaCacheRequest onlyTheElement = {&every, TreeScope_Element,         nullptr, 0, nullptr,
+                                      0,      AutomationElementMode_Full};
     SAFEARRAY *found = nullptr;
     BSTR structure = nullptr;
     *next = nullptr;
@@ -278,8 +303,8 @@ bool readThroughNodes(HWND found)
         return false;
     }
     HUIANODE window = nullptr;
-    HRESULT result = watched("node API: UiaNodeFromHandle",
-                             [&] { return uia.NodeFromHandle(found, &window); });
+    HRESULT result =
+        watched("node API: UiaNodeFromHandle", [&] { return uia.NodeFromHandle(found, &window); });
     if (FAILED(result) || !window) {
         report("node API: UiaNodeFromHandle", result);
         return false;
@@ -304,10 +329,11 @@ bool readThroughNodes(HWND found)
 
 int wmain(int argc, wchar_t *argv[])
 {
-    if (argc != 3)
-        stop("usage: uia_tree.exe PROGRAM.exe WINDOW-TITLE");
+    if (argc != 2 && argc != 3)
+        stop("usage: uia_tree.exe PROGRAM.exe [WINDOW-TITLE]");
 
-    const TStartedWindow started = StartAndFindWindow(argv[1], argv[2], 30000);
+    const TStartedWindow started =
+        StartAndFindWindow(argv[1], argc == 3 ? argv[2] : nullptr, 30000);
     program = started.process;
     if (!program)
         stop("starting the program", HRESULT_FROM_WIN32(GetLastError()));
@@ -326,9 +352,14 @@ int wmain(int argc, wchar_t *argv[])
     }
     CoUninitialize();
 
+    // Read whole, the window is closed as a user closes it, and must end the program cleanly.
     PostMessageW(started.window, WM_CLOSE, 0, 0);
-    WaitForSingleObject(program, 30000);
+    if (WaitForSingleObject(program, 30000) != WAIT_OBJECT_0)
+        stop("the program did not end in 30 s after WM_CLOSE", HRESULT_FROM_WIN32(ERROR_TIMEOUT));
     DWORD exitCode = 1;
     GetExitCodeProcess(program, &exitCode);
+    if (exitCode != 0)
+        std::printf("ENDED: the program ended with code %lu\n",
+                    static_cast<unsigned long>(exitCode));
     return exitCode == 0 ? 0 : 1;
 }
