@@ -136,7 +136,7 @@ void BM_RefreshNextRankHint(benchmark::State &state)
     const rating::TRatingInput input{28, 0, 6, 7000, 4};
     const rating::TRatingResult result = rating::ComputeRating(input);
     for (auto _ : state) {
-        const QString hint = QString::fromStdString(NextRankHint(input, result));
+        const QString hint = NextRankHint(input, result);
         newRank->setToolTip(hint);
         newRank->setAccessibleDescription(hint);
     }
@@ -149,7 +149,7 @@ void BM_NextRankHintOnDemand(benchmark::State &state)
     const rating::TRatingInput input{28, 0, 6, 7000, 4};
     const rating::TRatingResult result = rating::ComputeRating(input);
     for (auto _ : state)
-        benchmark::DoNotOptimize(QString::fromStdString(NextRankHint(input, result)));
+        benchmark::DoNotOptimize(NextRankHint(input, result));
 }
 
 BENCHMARK(BM_StepCountByKey)->ArgName("repainted")->Arg(0)->Arg(1);
