@@ -14,11 +14,15 @@ an element that has no window of its own. A way that stops after it has answered
 
     check_uia_tree.py WINE_SH UIA_TREE_EXE PONDREL_EXE
 """
+import os
 import subprocess
 import sys
 
 SKIPPED = 77
-TITLE = "Торговый рейтинг"
+# The window as an English Windows shows it: Wine takes the display language from LC_ALL, and
+# an English title passes through Wine's arguments in any Unix locale.
+TITLE = "Trade Rating"
+ENGLISH = dict(os.environ, LC_ALL="en_US.UTF-8", LANG="en_US.UTF-8", LANGUAGE="")
 WINDOW, SPINNER, EDIT, COMBO_BOX = 50032, 50016, 50004, 50003
 WAYS = ("IUIAutomation", "node API")
 
@@ -26,7 +30,7 @@ WAYS = ("IUIAutomation", "node API")
 def main():
     wine_sh, probe, program = sys.argv[1:4]
     run = subprocess.run([wine_sh, "run", probe, program, TITLE], capture_output=True,
-                         timeout=240)
+                         timeout=240, env=ENGLISH)
     lines = run.stdout.decode("utf-8", "replace").replace("\r", "").splitlines()
     print("\n".join(lines))
     via = [i for i, line in enumerate(lines) if line.startswith("# via ")]

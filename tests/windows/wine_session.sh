@@ -23,7 +23,8 @@ title='Торговый рейтинг'
 # Starts the program and reads what Windows reports of its window: $info, and the screen
 # positions of the client area ($left, $top) and of the close button ($close_x, $close_y).
 start() {
-    "$wine_sh" run "$program" &
+    # The designed Russian window: Wine takes the display language from LC_ALL.
+    LC_ALL=ru_RU.UTF-8 "$wine_sh" run "$program" &
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     [ -n "$window" ] || fail "no window appeared"
