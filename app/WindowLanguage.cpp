@@ -5,26 +5,17 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-QLocale::Language ChooseWindowLanguage(const QStringList &uiLanguages)
-{
-    for (const QString &tag : uiLanguages) {
-        switch (const QLocale::Language language = QLocale(tag).language()) {
-        // A desktop that names no language keeps the window as it was designed.
-        case QLocale::C:
-        case QLocale::Russian:
-            return QLocale::Russian;
-        case QLocale::German:
-        case QLocale::English:
-            return language;
-        default:
-            break;
-        }
-    }
-    return uiLanguages.isEmpty() ? QLocale::Russian : QLocale::English;
-}
-
 namespace
 {
+
+// The language subtag of a tag: "de" of "de-AT", "en" of "en_US".
+QStringView languageCode(const QString &tag)
+{
+    qsizetype end = 0;
+    while (end < tag.size() && tag[end].isLetter())
+        ++end;
+    return QStringView(tag).left(end);
+}
 
 // Installs the translator with the file's texts, in place of those it held; without a file it
 // stays out.
@@ -36,6 +27,26 @@ void install(QTranslator *translator, const QString &file)
 }
 
 } // namespace
+
+QLocale::Language ChooseWindowLanguage(const QStringList &uiLanguages)
+{
+    for (const QString &tag : uiLanguages) {
+        // Only the C locale itself names no language: QLocale would read any tag it does not
+        // know (a language without data in Qt) as C too.
+        if (tag == u"C" || tag == u"POSIX")
+            return QLocale::Russian;
+        switch (const QLocale::Language language = QLocale::codeToLanguage(languageCode(tag))) {
+        case QLocale::Russian:
+        case QLocale::German:
+        case QLocale::English:
+            return language;
+        default:
+            break;
+        }
+    }
+    // A desktop that names no language keeps the window as it was designed.
+    return uiLanguages.isEmpty() ? QLocale::Russian : QLocale::English;
+}
 
 void UseWindowLanguage(QLocale::Language language)
 {

@@ -101,6 +101,8 @@ void tst_WindowLocale::firstKnownLanguageWins_data()
         << QStringList{"fr", "fr-Latn-FR", "fr-FR", "de", "de-Latn-DE", "de-DE"} << QLocale::German;
     QTest::newRow("LANGUAGE=uk:ru")
         << QStringList{"uk", "uk-UA", "ru", "ru-RU"} << QLocale::Russian;
+    QTest::newRow("a language Qt has no data for: English, not the C locale")
+        << QStringList{"tlh", "xx-YY"} << QLocale::English;
     QTest::newRow("Windows: English (UK) display language")
         << QStringList{"en-GB"} << QLocale::English;
 }
