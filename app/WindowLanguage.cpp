@@ -54,7 +54,9 @@ void UseWindowLanguage(QLocale::Language language)
     static QTranslator *const toolkit = new QTranslator(qApp);
     const QString code = QLocale::languageToCode(language);
     // The window's source texts are its Russian ones, compiled in (qt_add_translations); Qt's
-    // are English, read from beside Qt, or from inside a Windows program.
+    // are English, read from beside Qt, or from inside a Windows program. Reading qtbase_ru.qm
+    // under the C locale adds some 65 000 instructions to the 60 million before the window is
+    // mapped (bench/startup/instructions.sh, against the same window without translations).
     install(window, language == QLocale::Russian
                         ? QString()
                         : QStringLiteral(":/i18n/pondrel_%1.qm").arg(code));
