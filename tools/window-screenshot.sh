@@ -18,7 +18,8 @@ for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
@@ -28,7 +29,9 @@ xdotool key --delay 40 Down Down Down Tab 4 5 Tab End Up Tab 1 0 Tab Down
 # The pointer away from the window, where the screen file would show it.
 xdotool mousemove 0 0
 sleep 0.5
-eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF}
+    /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
+    END {print x, y, w, h}')
 
 # The window's rectangle of the screen file, as PNG: ZPixmap, 32 bits a pixel, BGRX.
 python3 - "$work/Xvfb_screen0" "$out" "$x" "$y" "$w" "$h" <<'PYTHON'
