@@ -6,6 +6,10 @@
 
 #include <cstddef>
 
+// The texts are looked up in the installed translators at every call, which about doubles the
+// hint's cost: 1.9 us against 1.0 us with the Russian texts written in (window_bench
+// BM_NextRankHintOnDemand, on a busy two-core machine), small beside the 20 us of a keystroke
+// there (BM_StepCountByKey).
 QString NextRankHint(const rating::TRatingInput &input, const rating::TRatingResult &result)
 {
     using namespace rating;
@@ -35,16 +39,14 @@ QString NextRankHint(const rating::TRatingInput &input, const rating::TRatingRes
     if (plan.Units > CountField.Maximum) {
         // More than the count field takes: the same units in sales it does take.
         const TSaleSplit split = SplitIntoSales(plan.Units);
+        const QString units = QString::number(plan.Units);
+        const QString sales = QString::number(split.FullSales);
+        const QString perSale = QString::number(CountField.Maximum);
         hint += split.Rest > 0
                     ? QCoreApplication::translate("NextRankHint", " (всего %1 = %2 × %3 + %4)")
-                          .arg(plan.Units)
-                          .arg(split.FullSales)
-                          .arg(CountField.Maximum)
-                          .arg(split.Rest)
+                          .arg(units, sales, perSale, QString::number(split.Rest))
                     : QCoreApplication::translate("NextRankHint", " (всего %1 = %2 × %3)")
-                          .arg(plan.Units)
-                          .arg(split.FullSales)
-                          .arg(CountField.Maximum);
+                          .arg(units, sales, perSale);
     }
     return hint;
 }
