@@ -19,7 +19,7 @@
 namespace
 {
 
-// The language the entry runs for, as the column of the expected texts.
+// The language the entry expects the window to speak.
 QString expectedLanguage()
 {
     return qEnvironmentVariable("POND_EXPECTED_LANGUAGE");
@@ -33,8 +33,7 @@ class tst_WindowLocale : public TWindowTest
 {
     Q_OBJECT
 
-    // One row per language column: the expected text is the one of the language the entry runs
-    // for.
+    // Of a text written out in the three languages, the one the entry expects.
     static QString inLanguage(const char *ru, const char *en, const char *de)
     {
         const QString language = expectedLanguage();
