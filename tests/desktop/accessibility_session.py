@@ -3,6 +3,7 @@ fields are told apart by name, that the spin fields are spin boxes with a value 
 whose increase and decrease actions step them, and that the results are readable and
 announce their changes."""
 
+import os
 import sys
 import time
 
@@ -10,7 +11,8 @@ import pyatspi
 from gi.repository import GLib
 
 APPLICATION = "Pondrel v1.02"
-TITLE = "Торговый рейтинг"
+# The window's title in the language it is run in; the designed Russian one by default.
+TITLE = os.environ.get("POND_EXPECTED_TITLE", "Торговый рейтинг")
 
 
 def fail(message):
