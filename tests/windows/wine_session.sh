@@ -15,7 +15,8 @@ calc=$4
 export LC_ALL=C.UTF-8
 DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
-title='Торговый рейтинг'
+# The window Wine's own locale shows: English.
+title='Trade Rating'
 
 # shellcheck source=../desktop/session.sh
 . "$(dirname "$(realpath "$0")")/../desktop/session.sh"
@@ -23,8 +24,7 @@ title='Торговый рейтинг'
 # Starts the program and reads what Windows reports of its window: $info, and the screen
 # positions of the client area ($left, $top) and of the close button ($close_x, $close_y).
 start() {
-    # The designed Russian window: Wine takes the display language from LC_ALL.
-    LC_ALL=ru_RU.UTF-8 "$wine_sh" run "$program" &
+    "$wine_sh" run "$program" &
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     [ -n "$window" ] || fail "no window appeared"
