@@ -10,12 +10,21 @@ configure_file(pondrel.desktop.in pondrel.desktop @ONLY)
 configure_file(io.github.pondrel.Pondrel.metainfo.xml.in io.github.pondrel.Pondrel.metainfo.xml
                @ONLY)
 configure_file(pondrel.1.in pondrel.1 @ONLY)
+# The manual page in the window's other languages, where man looks for them (man/ru, man/de).
+set(manual_languages ru de)
+foreach(language IN LISTS manual_languages)
+  configure_file(pondrel.${language}.1.in ${language}/pondrel.1 @ONLY)
+endforeach()
 
 if(UNIX AND NOT APPLE)
   set_target_properties(Pondrel PROPERTIES OUTPUT_NAME ${PONDREL_COMMAND})
   include(GNUInstallDirs)
   install(TARGETS Pondrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pondrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  foreach(language IN LISTS manual_languages)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${language}/pondrel.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endforeach()
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pondrel.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   # What software centres show of the program; it names the desktop entry as its launchable.

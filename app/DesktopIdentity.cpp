@@ -5,36 +5,13 @@
 #include "DesignedFont.h"
 #include "PngResource.h"
 #include "Version.h"
+#include "WindowLanguage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
-
-namespace
-{
-
-// Qt's own texts (the text fields' context menu, the accessible action names) in the
-// language of the desktop. Its strings are English, so an English or C locale opens no file.
-void loadToolkitTranslation()
-{
-    const QLocale locale = QLocale::system();
-    const QStringList languages = locale.uiLanguages();
-    if (locale.language() == QLocale::C || languages.isEmpty() ||
-        languages.first() == QLatin1StringView("C") ||
-        QLocale(languages.first()).language() == QLocale::English)
-        return;
-    auto *translator = new QTranslator(qApp);
-    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         ToolkitTranslationsPath()))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
-} // namespace
 
 QString ToolkitTranslationsPath()
 {
@@ -54,6 +31,6 @@ void ConfigureApplication()
     QApplication::setStyle(new CalculatorStyle);
     QApplication::setFont(designedFont());
     QApplication::setWindowIcon(QIcon(pngResource(QStringLiteral(":/Pondrel.png"))));
-    loadToolkitTranslation();
+    UseWindowLanguage(ChooseWindowLanguage(QLocale::system().uiLanguages()));
     InstallAccessibleInterfaces();
 }

@@ -140,7 +140,7 @@ void BM_RefreshNextRankHint(benchmark::State &state)
     for (auto _ : state) {
         if (changed)
             newRank->setAccessibleDescription(QString());
-        const QString hint = QString::fromStdString(NextRankHint(input, result));
+        const QString hint = NextRankHint(input, result);
         if (hint == newRank->accessibleDescription())
             continue;
         newRank->setToolTip(hint);
@@ -155,7 +155,7 @@ void BM_NextRankHintOnDemand(benchmark::State &state)
     const rating::TRatingInput input{28, 0, 6, 7000, 4};
     const rating::TRatingResult result = rating::ComputeRating(input);
     for (auto _ : state)
-        benchmark::DoNotOptimize(QString::fromStdString(NextRankHint(input, result)));
+        benchmark::DoNotOptimize(NextRankHint(input, result));
 }
 
 BENCHMARK(BM_StepCountByKey)->ArgName("repainted")->Arg(0)->Arg(1);

@@ -20,11 +20,13 @@ cd "$(dirname "$0")/.."
 build=${PONDREL_BUILD_DIR:-build}
 
 # qt6-translations-l10n gives Qt's own texts (context menus) in the desktop's language; the
+# window's own English and German texts are compiled by Qt's CMake functions for Qt Linguist,
+# which Debian ships in qt6-tools-dev, and its tools lupdate and lrelease (qt6-l10n-tools); the
 # model's extended arithmetic runs in Boost.Multiprecision where long double is not the x87
 # type (header-only: libboost-dev); pondrel-calc reads its arguments with CLI11 and writes JSON
 # with nlohmann/json.
 packages=(build-essential cmake qt6-base-dev fonts-liberation qt6-translations-l10n
-    libboost-dev libcli11-dev nlohmann-json3-dev)
+    qt6-tools-dev qt6-l10n-tools libboost-dev libcli11-dev nlohmann-json3-dev)
 # The longest rank names fit their lists in Liberation Sans Narrow, which Debian 13 moved out of
 # fonts-liberation into a package of its own.
 . /etc/os-release

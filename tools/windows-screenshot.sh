@@ -16,7 +16,8 @@ trap '"$wine_sh" stop' EXIT
 "$wine_sh" start >/dev/null
 DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
-"$wine_sh" run "$build/windows/x86_64/Pondrel.exe" &
+# The designed Russian window: Wine takes the display language from LC_ALL.
+LC_ALL=ru_RU.UTF-8 "$wine_sh" run "$build/windows/x86_64/Pondrel.exe" &
 window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Торговый рейтинг$') ||
     { echo "FAIL: no window of Pondrel.exe appeared in 60 s" >&2; exit 1; }
 xdotool windowfocus --sync "$window"

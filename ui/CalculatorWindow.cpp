@@ -133,7 +133,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, QPoint topLeft, const QStri
 void showNextRankHint(QLineEdit *newRankField, const rating::TRatingInput &input,
                       const rating::TRatingResult &result)
 {
-    const QString hint = fromModel(NextRankHint(input, result));
+    const QString hint = NextRankHint(input, result);
     // Qt announces every description set as a change: a screen reader would read out the
     // same hint again after each keystroke.
     if (hint == newRankField->accessibleDescription())
@@ -152,7 +152,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 {
     namespace name = ControlNames;
     setObjectName(QLatin1StringView(name::window));
-    setWindowTitle(QStringLiteral("Торговый рейтинг"));
+    setWindowTitle(tr("Торговый рейтинг"));
     setFont(designedFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -164,7 +164,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     BevelPanel *const buttonPanel = makePanel(this, name::buttonPanel, {0, 113, 458, 33});
 
     const QString zero = QStringLiteral("0");
-    const QString points = QStringLiteral("pts");
+    const QString points = tr("pts");
 
     rankList = makeList(inputPanel, name::rankList, {110, 6, 145, 21}, rating::RankNames, 12);
     progressField =
@@ -174,32 +174,30 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     countField = makeSpin(inputPanel, name::countField, {261, 31, 57, 22}, rating::CountField, 5);
     deltaField = makeResult(inputPanel, name::deltaField, {362, 30, 70, 21}, zero);
     raceList = makeList(inputPanel, name::raceList, {110, 56, 145, 21}, rating::RaceNames, 10);
-    makeLabel(inputPanel, name::oldRatingLabel, {7, 8}, QStringLiteral("Исходный рейтинг:"),
-              rankList);
+    makeLabel(inputPanel, name::oldRatingLabel, {7, 8}, tr("Исходный рейтинг:"), rankList);
     makeLabel(inputPanel, name::progressPercentLabel, {325, 10}, QStringLiteral("%"),
               progressField);
     makeLabel(inputPanel, name::oldRatingEqualsLabel, {351, 9}, QStringLiteral("="));
     makeLabel(inputPanel, name::oldRatingPointsLabel, {434, 10}, points, oldRatingField);
-    makeLabel(inputPanel, name::wareLabel, {7, 34}, QStringLiteral("Товар:"), wareList);
-    makeLabel(inputPanel, name::countUnitsLabel, {324, 35}, QStringLiteral("шт."), countField);
+    makeLabel(inputPanel, name::wareLabel, {7, 34}, tr("Товар:"), wareList);
+    makeLabel(inputPanel, name::countUnitsLabel, {324, 35}, tr("шт."), countField);
     makeLabel(inputPanel, name::deltaPlusLabel, {352, 34}, QStringLiteral("+"));
     makeLabel(inputPanel, name::deltaPointsLabel, {434, 34}, points, deltaField);
-    makeLabel(inputPanel, name::raceLabel, {7, 59}, QStringLiteral("Раса:"), raceList);
+    makeLabel(inputPanel, name::raceLabel, {7, 59}, tr("Раса:"), raceList);
 
     // The designed initial texts are the results for the inputs the window starts with.
     newRankField = makeResult(resultPanel, name::newRankField, {110, 5, 144, 21},
                               fromModel(rating::RankNames[0]));
     newProgressField = makeResult(resultPanel, name::newProgressField, {261, 5, 56, 21}, zero);
     newRatingField = makeResult(resultPanel, name::newRatingField, {362, 4, 70, 21}, zero);
-    makeLabel(resultPanel, name::newRatingLabel, {7, 9}, QStringLiteral("Итоговый рейтинг:"),
-              newRankField);
+    makeLabel(resultPanel, name::newRatingLabel, {7, 9}, tr("Итоговый рейтинг:"), newRankField);
     makeLabel(resultPanel, name::newProgressPercentLabel, {325, 9}, QStringLiteral("%"),
               newProgressField);
     makeLabel(resultPanel, name::newRatingEqualsLabel, {351, 9}, QStringLiteral("="));
     makeLabel(resultPanel, name::newRatingPointsLabel, {434, 9}, points, newRatingField);
 
-    exitButton = placed(new QPushButton(QStringLiteral("В&ыход"), buttonPanel), name::exitButton,
-                        {190, 4, 75, 25});
+    exitButton =
+        placed(new QPushButton(tr("В&ыход"), buttonPanel), name::exitButton, {190, 4, 75, 25});
     exitButton->setIcon(closeGlyph(exitButton));
     // In a plain window autoDefault makes no button the default; it only lets Enter press
     // the button while it has the focus.
@@ -250,20 +248,16 @@ void CalculatorWindow::nameForAssistiveTechnology()
         QString name;
         QString description;
     } names[] = {
-        {rankList, QStringLiteral("Исходный ранг"), QStringLiteral("Ранг до продажи")},
-        {progressField, QStringLiteral("Прогресс, %"),
-         QStringLiteral("Прогресс внутри исходного ранга")},
-        {wareList, QStringLiteral("Товар"), QStringLiteral("Продаваемый товар")},
-        {countField, QStringLiteral("Количество, шт."), QStringLiteral("Число продаваемых единиц")},
-        {raceList, QStringLiteral("Раса"), QStringLiteral("Раса покупателя")},
-        {oldRatingField, QStringLiteral("Исходный рейтинг, очки"),
-         QStringLiteral("Рейтинг до продажи")},
-        {deltaField, QStringLiteral("Прибавка, очки"), QStringLiteral("Очки за эту продажу")},
-        {newRankField, QStringLiteral("Итоговый ранг"), QString()},
-        {newProgressField, QStringLiteral("Итоговый прогресс, %"),
-         QStringLiteral("Прогресс внутри итогового ранга")},
-        {newRatingField, QStringLiteral("Итоговый рейтинг, очки"),
-         QStringLiteral("Рейтинг после продажи")},
+        {rankList, tr("Исходный ранг"), tr("Ранг до продажи")},
+        {progressField, tr("Прогресс, %"), tr("Прогресс внутри исходного ранга")},
+        {wareList, tr("Товар"), tr("Продаваемый товар")},
+        {countField, tr("Количество, шт."), tr("Число продаваемых единиц")},
+        {raceList, tr("Раса"), tr("Раса покупателя")},
+        {oldRatingField, tr("Исходный рейтинг, очки"), tr("Рейтинг до продажи")},
+        {deltaField, tr("Прибавка, очки"), tr("Очки за эту продажу")},
+        {newRankField, tr("Итоговый ранг"), QString()},
+        {newProgressField, tr("Итоговый прогресс, %"), tr("Прогресс внутри итогового ранга")},
+        {newRatingField, tr("Итоговый рейтинг, очки"), tr("Рейтинг после продажи")},
     };
     for (const auto &[field, name, description] : names) {
         field->setAccessibleName(name);

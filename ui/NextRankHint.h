@@ -5,7 +5,7 @@
 
 #include "Rating.h"
 
-#include <string>
+#include <QString>
 
-// A UTF-8 text, from the inputs and the result the field shows.
-std::string NextRankHint(const rating::TRatingInput &input, const rating::TRatingResult &result);
+// In the window's language, from the inputs and the result the field shows.
+QString NextRankHint(const rating::TRatingInput &input, const rating::TRatingResult &result);

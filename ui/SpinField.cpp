@@ -15,8 +15,8 @@
 
 SpinField::SpinField(int minimum, int maximum, int maxLength, QWidget *parent)
     : QLineEdit(parent), minimum_(minimum), maximum_(maximum),
-      upButton_(makeButton(Qt::UpArrow, "upButton", QStringLiteral("Больше"), +1)),
-      downButton_(makeButton(Qt::DownArrow, "downButton", QStringLiteral("Меньше"), -1))
+      upButton_(makeButton(Qt::UpArrow, "upButton", tr("Больше"), +1)),
+      downButton_(makeButton(Qt::DownArrow, "downButton", tr("Меньше"), -1))
 {
     setMaxLength(maxLength);
     setTextMargins(0, 0, ButtonBlockWidth + TypingAreaGap, 0);

@@ -9,14 +9,16 @@ build=$(realpath "$1")
 runs=${2:-20}
 windows=$build/windows/x86_64
 root=$(cd "$(dirname "$0")/../.." && pwd)
-export WINEPREFIX=$build/bench-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=C.UTF-8
+# An English Windows: Wine takes the display language from LC_ALL, and the window's English
+# title passes through Wine's arguments in any locale.
+export WINEPREFIX=$build/bench-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=en_US.UTF-8
 wine_sh=$root/tests/windows/wine.sh
 probe=$windows/startup_time.exe
 trap '"$wine_sh" stop' EXIT
 "$wine_sh" start >/dev/null
 
 declare -A times
-programs=("$windows/Pondrel.exe|Торговый рейтинг" "$windows/bare_window.exe|Bare window")
+programs=("$windows/Pondrel.exe|Trade Rating" "$windows/bare_window.exe|Bare window")
 # One unmeasured start of each, so that both are timed with the files in the page cache.
 for entry in "${programs[@]}"; do
     "$wine_sh" run "$probe" "${entry%%|*}" "${entry#*|}" >/dev/null

@@ -67,7 +67,8 @@ def check(args):
     categories = entry.get("Categories", "").split(";")
     for category in ("Utility", "Calculator"):
         expect(category in categories, "desktop entry: no category %s" % category)
-    for key in ("Comment", "Comment[ru]"):
+    for key in ("GenericName", "GenericName[ru]", "GenericName[de]",
+                "Comment", "Comment[ru]", "Comment[de]"):
         expect(entry.get(key), "desktop entry: no %s" % key)
     # The entry's Exec names the installed program, found on the PATH.
     expect(os.path.basename(program) == entry["Exec"].split()[0],
@@ -85,6 +86,10 @@ def check(args):
 
     manual = os.path.join(prefix, args.datadir, "man", "man1", "pondrel.1")
     expect(os.path.isfile(manual), "no manual page at %s" % manual)
+    # The same page in the window's other languages, where man looks under those locales.
+    for language in ("ru", "de"):
+        page = os.path.join(prefix, args.datadir, "man", language, "man1", "pondrel.1")
+        expect(os.path.isfile(page), "no %s manual page at %s" % (language, page))
 
     metainfo = os.path.join(prefix, args.datadir, "metainfo",
                             "io.github.pondrel.Pondrel.metainfo.xml")

@@ -3,6 +3,7 @@ fields are told apart by name, that the spin fields are spin boxes with a value 
 whose increase and decrease actions step them, and that the results are readable and
 announce their changes."""
 
+import os
 import subprocess
 import sys
 import time
@@ -11,8 +12,13 @@ import pyatspi
 from gi.repository import GLib
 
 APPLICATION = "Pondrel v1.02"
-TITLE = "Торговый рейтинг"
-LIST_NAMES = ["Исходный ранг", "Товар", "Раса"]
+# The window's title in the language it is run in; the designed Russian one by default.
+TITLE = os.environ.get("POND_EXPECTED_TITLE", "Торговый рейтинг")
+# The three lists are named by their labels, in the window's language.
+LIST_NAMES = {
+    "en": ["Current rank", "Ware", "Race"],
+    "de": ["Aktueller Rang", "Ware", "Rasse"],
+}.get(os.environ.get("LANGUAGE", ""), ["Исходный ранг", "Товар", "Раса"])
 
 
 def fail(message):

@@ -22,6 +22,8 @@ from checks import expect, report  # noqa: E402
 PROGRAMS = {"usr/bin/pondrel", "usr/bin/pondrel-calc"}
 DATA = {
     "usr/share/man/man1/pondrel.1.gz",
+    "usr/share/man/ru/man1/pondrel.1.gz",
+    "usr/share/man/de/man1/pondrel.1.gz",
     "usr/share/man/man1/pondrel-calc.1.gz",
     "usr/share/bash-completion/completions/pondrel-calc",
     "usr/share/applications/pondrel.desktop",

@@ -4,6 +4,7 @@
 
 #include "CalculatorWindow.h"
 #include "Planner.h"
+#include "WindowLanguage.h"
 #include "WindowTest.h"
 
 #include <QAccessible>
@@ -56,11 +57,14 @@ private slots:
     {
         QToolTip::hideText();
         closeWindow();
+        UseWindowLanguage(ChooseWindowLanguage(QLocale::system().uiLanguages()));
     }
 
     void startUpSaleEarnsNothing();
     void hint_data();
     void hint();
+    void hintInEnglishAndGerman_data();
+    void hintInEnglishAndGerman();
     void namedCountChangesTheRankField_data();
     void namedCountChangesTheRankField();
 };
@@ -154,6 +158,61 @@ void tst_NextRankHint::hint()
 
     QCOMPARE(hoverText(), hint);
     QCOMPARE(spokenText(), hint);
+}
+
+// The same hints as a player with an English or a German desktop reads them: the count spoken in
+// the plural it takes, the rank named as the game names it.
+void tst_NextRankHint::hintInEnglishAndGerman_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QString>("proc");
+    QTest::addColumn<int>("ware");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("race");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("English: one more unit")
+        << QLocale::English << 0 << "0" << 1 << "1" << 0
+        << QStringLiteral("To “Professional Privateer”: 1 more unit");
+    QTest::newRow("English: more units")
+        << QLocale::English << 10 << "0" << 6 << "5" << 4
+        << QStringLiteral("To “Professional Privateer”: 4 more units");
+    QTest::newRow("English: the sale earns nothing")
+        << QLocale::English << 3 << "50" << 1 << "10" << 1
+        << QStringLiteral("This sale earns no rating");
+    QTest::newRow("English: capped")
+        << QLocale::English << 29 << "99" << 12 << "5" << 0 << QStringLiteral("Top rating reached");
+    QTest::newRow("English: full sales and the rest")
+        << QLocale::English << 28 << "0" << 6 << "1" << 4
+        << QStringLiteral(
+               "To “Pan-Galactic Tycoon”: 44786 more units (total 44787 = 2 × 15000 + 14787)");
+    QTest::newRow("German: one more unit")
+        << QLocale::German << 0 << "0" << 1 << "1" << 0
+        << QStringLiteral("Bis „Professional Privateer“: noch 1 Stück");
+    QTest::newRow("German: the top display") << QLocale::German << 29 << "0" << 12 << "1" << 0
+                                             << QStringLiteral("Bis „SUPRAVEL“: noch 942 Stück");
+    QTest::newRow("German: the sale earns nothing")
+        << QLocale::German << 3 << "50" << 1 << "10" << 1
+        << QStringLiteral("Dieser Verkauf bringt keine Punkte");
+    QTest::newRow("German: capped") << QLocale::German << 29 << "99" << 12 << "5" << 0
+                                    << QStringLiteral("Höchster Rang erreicht");
+    QTest::newRow("German: full sales and the rest")
+        << QLocale::German << 28 << "0" << 6 << "20000" << 4
+        << QStringLiteral(
+               "Bis „Pan-Galactic Tycoon“: noch 24787 Stück (insgesamt 44787 = 2 × 15000 + 14787)");
+}
+
+void tst_NextRankHint::hintInEnglishAndGerman()
+{
+    QFETCH(QLocale::Language, language);
+
+    // The window reads its texts as it is built, so it is built anew in the language; then the
+    // row's inputs are typed and its hint read exactly as hint() does with its own rows.
+    closeWindow();
+    UseWindowLanguage(language);
+    showWindow();
+    hint();
 }
 
 void tst_NextRankHint::namedCountChangesTheRankField_data()

@@ -1,5 +1,6 @@
-// Every rank name shows in full, in the list and in the resulting rank, at the scale the test
-// runs at: ctest runs it at 100 %, 125 %, 150 % and 200 % through QT_SCALE_FACTOR. A name is
+// Every rank name shows in full, in the list and in the resulting rank, and every caption in its
+// place, at the scale the test runs at: ctest runs it at 100 %, 125 %, 150 % and 200 % through
+// QT_SCALE_FACTOR, in each language of the window (POND_EXPECTED_LANGUAGE names it). A name is
 // measured in the face it is actually drawn in, against the room the style leaves for it.
 // Under Wine, which passes no QT_ variable to a Windows program, the screen's resolution sets
 // the scale, as Windows' display scaling does, and POND_EXPECTED_SCALE names it.
@@ -7,15 +8,20 @@
 #include "CalculatorStyle.h"
 #include "CalculatorWindow.h"
 #include "RatingTables.h"
+#include "WindowLanguage.h"
 #include "WindowTest.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QtMath>
 
 using user::pick;
 
@@ -57,11 +63,18 @@ private slots:
     void openListShowsEveryNameInFull();
     void nameCutShortIsWholeInTheTooltip();
     void windowStaysOnTheScreen();
+    void captionFitsItsPlace_data();
+    void captionFitsItsPlace();
+    void exitButtonShowsItsCaptionWhole();
 };
 
 void tst_WindowScale::initTestCase()
 {
-    qInfo("scale %s", qPrintable(expectedScale()));
+    const QString language =
+        QLocale::languageToCode(ChooseWindowLanguage(QLocale::system().uiLanguages()));
+    qInfo("scale %s, language %s", qPrintable(expectedScale()), qPrintable(language));
+    if (qEnvironmentVariableIsSet("POND_EXPECTED_LANGUAGE"))
+        QCOMPARE(language, qEnvironmentVariable("POND_EXPECTED_LANGUAGE"));
 }
 
 void tst_WindowScale::init()
@@ -215,6 +228,79 @@ void tst_WindowScale::windowStaysOnTheScreen()
         else
             QVERIFY2(start == first, where + ": larger than the screen, kept from its start");
     }
+}
+
+void tst_WindowScale::captionFitsItsPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name :
+         {"Label1", "Label4", "Label13", "Label11", "Label2", "Label5", "Label10", "Label8",
+          "Label3", "Label6", "Label7", "Label12", "Label9"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A caption is as wide as its text in the face it is drawn in, inside its panel's bevel, and
+// clear of every other control and caption beside it.
+void tst_WindowScale::captionFitsItsPlace()
+{
+    QFETCH(QString, name);
+
+    auto *label = form->findChild<QLabel *>(name);
+    QVERIFY2(label, qPrintable(name + " must exist"));
+    const QFontMetricsF metrics(label->font());
+    const QString text = label->text();
+    // The advance the label lays its text out by: the ink of a last letter may reach a fraction
+    // of a pixel past it, as that of "pts" does in the designed window.
+    const qreal width = metrics.horizontalAdvance(text);
+    QVERIFY2(
+        width <= label->width(),
+        qPrintable(
+            QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(width).arg(label->width())));
+    QVERIFY2(metrics.height() <= label->height(), qPrintable(text + " is cut at the bottom"));
+
+    const QRect panelInside = label->parentWidget()->rect().adjusted(2, 2, -2, -2);
+    QVERIFY2(panelInside.contains(label->geometry()), qPrintable(text + " runs out of its panel"));
+    // The drawn text, not the label's box: a label is as tall as its line, which may reach
+    // into the line of the control below it without a letter doing so.
+    const QRect drawn(label->pos(), QSize(qCeil(width), label->height()));
+    const auto siblings =
+        label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget *other : siblings) {
+        if (other == label)
+            continue;
+        const auto *otherLabel = qobject_cast<const QLabel *>(other);
+        const QRect otherDrawn =
+            otherLabel
+                ? QRect(
+                      other->pos(),
+                      QSize(
+                          qCeil(QFontMetricsF(other->font()).horizontalAdvance(otherLabel->text())),
+                          other->height()))
+                : other->geometry();
+        QVERIFY2(!drawn.intersects(otherDrawn),
+                 qPrintable(QStringLiteral("\"%1\" overlaps %2").arg(text, other->objectName())));
+    }
+}
+
+// The exit button's glyph and caption both fit inside the button's frame.
+void tst_WindowScale::exitButtonShowsItsCaptionWhole()
+{
+    POND_FIND(QPushButton, button, *form, "BitBtn1");
+    QCOMPARE(button->size(), QSize(75, 25));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QString shown = QString(button->text()).remove(u'&');
+    const qreal needed =
+        button->iconSize().width() + 4 + QFontMetricsF(button->font()).horizontalAdvance(shown);
+    QVERIFY2(needed <= contents.width(), qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                                                        .arg(shown)
+                                                        .arg(needed)
+                                                        .arg(contents.width())));
 }
 
 POND_TEST_MAIN(tst_WindowScale)

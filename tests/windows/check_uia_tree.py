@@ -53,7 +53,26 @@ LANGUAGES = {
             "Исходный рейтинг:", "%", "=", "pts", "Товар:", "шт.", "+", "pts", "Раса:",
             "Итоговый рейтинг:", "%", "=", "pts")],
     },
-    # "en": the same for the English window, under en_US.UTF-8, once the window speaks English.
+    "en": {
+        "locale": "en_US.UTF-8",
+        "title": "Trade Rating",
+        "fields": [
+            (COMBO_BOX, "Current rank"),
+            (SPINNER, "Progress, %"),
+            (COMBO_BOX, "Ware"),
+            (SPINNER, "Units"),
+            (COMBO_BOX, "Race"),
+            (EDIT, "Current rating, points"),
+            (EDIT, "Gain, points"),
+            (EDIT, "New rank"),
+            (EDIT, "New progress, %"),
+            (EDIT, "New rating, points"),
+        ],
+        "buttons": [(BUTTON, "Exit")] + 2 * [(BUTTON, "More"), (BUTTON, "Less")],
+        "labels": [(TEXT, text) for text in (
+            "Current rating:", "%", "=", "pts", "Ware:", "units", "+", "pts", "Race:",
+            "New rating:", "%", "=", "pts")],
+    },
 }
 SPIN_RANGES = {("0", "0", "99"), ("1", "1", "15000")}
 

@@ -15,7 +15,8 @@ calc=$4
 export LC_ALL=C.UTF-8
 DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
-title='Торговый рейтинг'
+# The window Wine's own locale shows: English.
+title='Trade Rating'
 
 # shellcheck source=../desktop/session.sh
 . "$(dirname "$(realpath "$0")")/../desktop/session.sh"
