@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeySequence>
 
 ListAccessible::ListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -68,8 +69,11 @@ QStringList ListAccessible::actionNames() const
 
 QString ListAccessible::localizedActionDescription(const QString &actionName) const
 {
+    // Qt's own words for the action, in Qt's own translation of them: the context is given as a
+    // variable, so that they are not taken for one of the window's texts to translate.
+    static const char *const toolkitContext = "QComboBox";
     if (actionName == showMenuAction() || actionName == pressAction())
-        return QComboBox::tr("Open the combo box selection popup");
+        return QCoreApplication::translate(toolkitContext, "Open the combo box selection popup");
     return QAccessibleWidget::localizedActionDescription(actionName);
 }
 
