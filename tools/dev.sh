@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Pondrel and then either starts the calculator or runs the whole
 # test suite headless. Safe to run again: installed packages are left alone and an existing
-# build directory is reused.
+# build directory is reused; each mode builds in a folder of its own, build/run or build/test.
 #
 #   bash tools/dev.sh run     install what is missing, build, start the calculator
 #   bash tools/dev.sh test    install what is missing, build, run every test with ctest
@@ -17,7 +17,7 @@ run | test) ;;
 esac
 
 cd "$(dirname "$0")/.."
-build=${PONDREL_BUILD_DIR:-build}
+build=${PONDREL_BUILD_DIR:-build/$mode}
 
 # qt6-translations-l10n gives Qt's own texts (context menus) in the desktop's language; the
 # model's extended arithmetic runs in Boost.Multiprecision where long double is not the x87
@@ -59,11 +59,11 @@ for package in "${packages[@]}"; do
         missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
+    # sudo drops the caller's environment, so the front end is set on the far side of it.
+    as_root=(env DEBIAN_FRONTEND=noninteractive)
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # The preset of the same name (CMakePresets.json): the run build leaves out the tests and the

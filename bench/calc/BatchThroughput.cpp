@@ -4,7 +4,7 @@
 // text, beside one process per answer. Wall-clock and processor times both: the second holds
 // on a machine that is not quiet.
 //
-//   build/bench/calc/batch_throughput [lines] [runs]        (default 1000000 and 5)
+//   build/test/bench/calc/batch_throughput [lines] [runs]        (default 1000000 and 5)
 
 #include "Rating.h"
 #include "Spawn.h"
