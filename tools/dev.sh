@@ -112,6 +112,8 @@ if [ "$mode" = release ]; then
     if [ "$run_tests" = yes ]; then
         PONDREL_BUILD_DIR= bash tools/dev.sh test
     fi
+    # Always from scratch, so that nothing of an earlier commit's build is left in the files.
+    rm -rf "$build"
     configure_and_build release "$build"
     exec bash tools/make-dist.sh "$build" dist
 fi

@@ -27,6 +27,12 @@ add_custom_command(
   VERBATIM)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
+# The zip's entries are dated SOURCE_DATE_EPOCH: a new date makes it again.
+set(source_date ${CMAKE_BINARY_DIR}/source-date.txt)
+add_custom_target(source-date
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${source_date} -P ${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake
+  BYPRODUCTS ${source_date}
+  VERBATIM)
 set(PONDREL_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/Pondrel-${PONDREL_VERSION}-windows-x64.zip)
 add_custom_command(
   OUTPUT ${PONDREL_WINDOWS_ZIP}
@@ -35,7 +41,8 @@ add_custom_command(
           --text README.txt=${CMAKE_BINARY_DIR}/README.txt
           LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE THIRD-PARTY-NOTICES.txt=${notices}
   DEPENDS Pondrel pondrel-calc ${CMAKE_BINARY_DIR}/README.txt ${PROJECT_SOURCE_DIR}/LICENSE
-          ${notices} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py
+          ${notices} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${source_date}
   COMMENT "Packing ${PONDREL_WINDOWS_ZIP}"
   VERBATIM)
 add_custom_target(windows-zip ALL DEPENDS ${PONDREL_WINDOWS_ZIP})
+add_dependencies(windows-zip source-date)
