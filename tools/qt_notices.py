@@ -21,6 +21,7 @@ import shutil
 import sys
 
 COMPILED = (".c", ".cc", ".cpp", ".cxx")
+CODE = (".h", ".hpp", ".inc")
 
 
 def read_attributions(path):
@@ -41,22 +42,25 @@ def files_under(path):
 
 
 class Includes:
-    """Which compiled files include a file, directly or through headers, by its name."""
+    """Which compiled files include a file, directly or through headers, by the file's name in
+    their #include lines."""
+
+    INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
     def __init__(self, src):
-        self.texts = {}
+        self.included = {}
         for path in files_under(src):
-            if path.endswith(COMPILED + (".h", ".hpp", ".inc")):
+            if path.endswith(COMPILED + CODE):
                 with open(path, encoding="utf-8", errors="replace") as f:
-                    self.texts[path] = f.read()
+                    self.included[path] = {os.path.basename(name)
+                                           for name in self.INCLUDE.findall(f.read())}
 
     def compiled_including(self, names, depth=3):
         compiled = set()
         for _ in range(depth):
-            pattern = re.compile(r'[/"<](%s)[">]' % "|".join(re.escape(n) for n in names))
             headers = set()
-            for path, text in self.texts.items():
-                if pattern.search(text):
+            for path, included in self.included.items():
+                if included & names:
                     (compiled if path.endswith(COMPILED) else headers).add(path)
             names = {os.path.basename(h) for h in headers}
             if not names:
@@ -106,7 +110,8 @@ def main():
             listed = [os.path.join(folder, name) for name in listed if name]
             files = [file for item in listed or [folder] for file in files_under(item)]
             compiled = {file for file in files if file.endswith(COMPILED)}
-            compiled |= includes.compiled_including({os.path.basename(file) for file in files})
+            compiled |= includes.compiled_including({os.path.basename(file) for file in files
+                                                     if file.endswith(COMPILED + CODE) or listed})
             name = "%s-%s" % (os.path.relpath(folder, src).replace("/", "-"), entry["Id"])
             with open(os.path.join(out, name + ".txt"), "w", encoding="utf-8") as f:
                 f.write(notice(entry, licence_texts(folder, entry)))
