@@ -40,10 +40,12 @@ echo "ok: the zip unpacks into $windows_folder with its five files, the texts in
 
 # The version block as the resource compiler reads it back from the file.
 resources=$("$windres" -i "$folder/Pondrel.exe" -O rc)
-numbers=${version//./,}
-grep -Eq "^ *FILEVERSION $numbers\$" <<<"$resources" || fail "no FILEVERSION $numbers: $resources"
+numbers=${version//./, }
+grep -Eq "^ *FILEVERSION $numbers\$" <<<"$resources" || fail "no FILEVERSION $numbers"
 grep -Eq "^ *PRODUCTVERSION $numbers\$" <<<"$resources" || fail "no PRODUCTVERSION $numbers"
 grep -Fq "VALUE \"FileVersion\", \"$version\"" <<<"$resources" || fail "no FileVersion text $version"
+grep -Fq "name=\"\"Pondrel\"\" version=\"\"$version\"\"" <<<"$resources" ||
+    fail "the manifest does not name version $version"
 echo "ok: the zipped Pondrel.exe is version $version"
 
 cd "$folder"
