@@ -3,10 +3,8 @@
 # AppStream metainfo.
 # Windows carries its icon and version inside the executable instead (Pondrel.rc).
 
-# Programs on these desktops are started by lower-case commands; Windows keeps Pondrel.exe.
-set(PONDREL_COMMAND pondrel)
 # Made on every platform, where the tests validate them.
-configure_file(pondrel.desktop.in pondrel.desktop @ONLY)
+configure_file(pondrel.desktop.in ${PONDREL_COMMAND}.desktop @ONLY)
 configure_file(io.github.pondrel.Pondrel.metainfo.xml.in io.github.pondrel.Pondrel.metainfo.xml
                @ONLY)
 configure_file(pondrel.1.in pondrel.1 @ONLY)
@@ -25,7 +23,7 @@ if(UNIX AND NOT APPLE)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${language}/pondrel.1
             DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
   endforeach()
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pondrel.desktop
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PONDREL_COMMAND}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   # What software centres show of the program; it names the desktop entry as its launchable.
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/io.github.pondrel.Pondrel.metainfo.xml

@@ -26,7 +26,7 @@ void ConfigureApplication()
     QApplication::setApplicationName(QStringLiteral(PONDREL_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(PONDREL_VERSION));
     // Lets Wayland desktops tie the window to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("pondrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PONDREL_COMMAND));
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
     QApplication::setStyle(new CalculatorStyle);
     QApplication::setFont(designedFont());

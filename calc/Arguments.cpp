@@ -72,7 +72,9 @@ TParsed ParseArguments(const std::vector<std::string> &args)
     app.name("pondrel-calc");
     app.formatter(std::make_shared<THelpFormatter>());
     app.set_help_flag("-h,--help", "print this help and exit");
-    app.set_version_flag("--version", "pondrel-calc " PONDREL_VERSION,
+    app.set_version_flag("--version",
+                         "pondrel-calc " PONDREL_VERSION "\nLicense " PONDREL_LICENSE
+                         ": GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>",
                          "print the version and exit");
     bool json = false, csv = false, next = false, table = false;
     std::vector<std::string> targets, lists, batchInputs, operands;

@@ -8,6 +8,19 @@ set(PONDREL_VERSION 1.2.0.0)
 set(PONDREL_TITLE "Pondrel v1.02")
 set(PONDREL_FILE_VERSION_TEXT ${PONDREL_VERSION})
 set(PONDREL_PRODUCT_VERSION_TEXT 1.0.0.0)
+# The day this version was released (YYYY-MM-DD), as the metainfo and the package's changelog
+# give it.
+set(PONDREL_RELEASE_DATE 2026-12-15)
+# Where the project lives: the package's homepage and copyright, the metainfo's links.
+set(PONDREL_REPOSITORY pondrel/pondrel)
+set(PONDREL_HOMEPAGE https://github.com/${PONDREL_REPOSITORY})
+# The command that starts the window on Linux and the other freedesktop.org desktops, which
+# start programs by lower-case commands (Windows keeps Pondrel.exe); also the name of its
+# desktop entry and icon, by which the running program names itself to the desktop.
+set(PONDREL_COMMAND pondrel)
+# Free software under the GNU General Public License, version 3 or later (the SPDX name; LICENSE
+# holds the text).
+set(PONDREL_LICENSE GPL-3.0-or-later)
 
 # For C++: Version.h in a folder of the build tree that the window and the command line add to
 # their include path.

@@ -1,23 +1,50 @@
 #!/usr/bin/env bash
-# Sets up a Debian machine for Pondrel and then either starts the calculator or runs the whole
-# test suite headless. Safe to run again: installed packages are left alone and an existing
-# build directory is reused.
-#
-#   bash tools/dev.sh run     install what is missing, build, start the calculator
-#   bash tools/dev.sh test    install what is missing, build, run every test with ctest
+# Sets up a Debian machine for Pondrel and then starts the calculator, runs the whole test suite
+# headless, or makes the release files. Safe to run again: installed packages are left alone and
+# an existing build directory is reused; each mode builds in a folder of its own, build/<mode>.
+usage() {
+    cat <<'USAGE'
+usage: bash tools/dev.sh run|test|release [--no-test]
+
+  run       install what is missing, build, start the calculator
+  test      install what is missing, build, run every test with ctest
+  release   from a work tree without uncommitted changes: run the whole test command (as
+            `test` does), then make dist/ with the source archive, the Debian package, the
+            Windows zip and SHA256SUMS, the same to the byte from the same commit
+  --no-test with release: make dist/ without running the tests first
+USAGE
+}
 set -euo pipefail
 
 mode=${1:-}
-case "$mode" in
-run | test) ;;
+case "$mode" in -h | --help) usage && exit 0 ;; esac
+run_tests=yes
+case "$mode ${2:-} ${3:-}" in
+"run  " | "test  " | "release  ") ;;
+"release --no-test ") run_tests=no ;;
 *)
-    echo "usage: bash tools/dev.sh run|test" >&2
+    usage >&2
     exit 2
     ;;
 esac
 
 cd "$(dirname "$0")/.."
-build=${PONDREL_BUILD_DIR:-build}
+build=${PONDREL_BUILD_DIR:-build/$mode}
+if [ "$mode" = release ]; then
+    # Refused before anything is installed, built or written: the files must be the commit's.
+    if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then
+        echo "tools/dev.sh release: the work tree has uncommitted changes; commit or stash them" \
+            "first (nothing was written to dist/)" >&2
+        git status --short >&2
+        exit 1
+    fi
+fi
+# Every date a build writes (archives, the package, manual pages, Qt's resources) is the
+# commit's, so that the same commit gives the same files.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+fi
 
 # qt6-translations-l10n gives Qt's own texts (context menus) in the desktop's language; the
 # window's own English and German texts are compiled by Qt's CMake functions for Qt Linguist,
@@ -34,7 +61,7 @@ case "${VERSION_CODENAME:-}" in
 bullseye | bookworm) ;;
 *) packages+=(fonts-liberation-sans-narrow) ;;
 esac
-if [ "$mode" = test ]; then
+if [ "$mode" != run ]; then
     # The tests use GoogleTest and the benchmarks Google Benchmark; pondrel-calc's manual page
     # is made from its --help by help2man. The desktop session tests run the real program on an
     # X server, reading a field back through the clipboard with xclip, one of them read through
@@ -47,7 +74,8 @@ if [ "$mode" = test ]; then
     # CPack, which reads the programs' libraries with dpkg-shlibdeps and file, and checked by
     # lintian. The window's Windows build needs Qt for Windows, built once from Debian's source
     # of qt6-base with Ninja (tools/windows-qt.sh), and runs under Wine with Wine's own fonts.
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev help2man
+    # diffoscope shows what differs where a file built twice is not the same to the byte.
+    packages+=(diffoscope-minimal libgtest-dev libgmock-dev libbenchmark-dev help2man
         xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
         g++-mingw-w64-x86-64-posix wine wine64 fonts-wine appstream desktop-file-utils
@@ -61,24 +89,37 @@ for package in "${packages[@]}"; do
         missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
+    # sudo drops the caller's environment, so the front end is set on the far side of it.
+    as_root=(env DEBIAN_FRONTEND=noninteractive)
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # The preset of the same name (CMakePresets.json): the run build leaves out the tests and the
 # benchmarks and what they need; the test build makes warnings errors, which the run build
 # does not, so that a compiler newer than this project still builds the program.
-windows=()
-if [ "$mode" = test ]; then
-    # Built on the first run only (about 40 minutes on two cores), then found in its cache.
-    windows=(-DPONDREL_WINDOWS_QT="$(bash tools/windows-qt.sh)")
-fi
-cmake --preset "$mode" -B "$build" "${windows[@]}"
-cmake --build "$build" --parallel "$(nproc)"
+# The release build is the run build with the Windows programs, and no tests.
+configure_and_build() {
+    local preset=$1 dir=$2 windows=()
+    if [ "$preset" != run ]; then
+        # Built on the first run only (about 40 minutes on two cores), then found in its cache.
+        windows=(-DPONDREL_WINDOWS_QT="$(bash tools/windows-qt.sh)")
+    fi
+    cmake --preset "$preset" -B "$dir" "${windows[@]}"
+    cmake --build "$dir" --parallel "$(nproc)"
+}
 
+if [ "$mode" = release ]; then
+    if [ "$run_tests" = yes ]; then
+        PONDREL_BUILD_DIR= bash tools/dev.sh test
+    fi
+    # Always from scratch, so that nothing of an earlier commit's build is left in the files.
+    rm -rf "$build"
+    configure_and_build release "$build"
+    exec bash tools/make-dist.sh "$build" dist
+fi
+configure_and_build "$mode" "$build"
 if [ "$mode" = run ]; then
     exec "$build/app/pondrel"
 fi

@@ -8,6 +8,9 @@
 #   bash tools/windows-qt.sh            build when missing, print the prefix
 #   bash tools/windows-qt.sh --prefix   print the prefix the cache has or would have
 #
+# Beside Qt, notices/ keeps what the licence notices of a program linked with it need from the
+# source (tools/qt_notices.py); a cache made without it gets it from the source fetched again.
+#
 # PONDREL_QT_CACHE chooses the cache folder (default: ~/.cache/pondrel). Needs root (or sudo)
 # only to add a deb-src entry the first time.
 set -euo pipefail
@@ -71,7 +74,8 @@ key=$( {
 upstream=${qt_version%%+*}
 prefix=$cache/qt-$upstream-mingw-w64-x86_64-$key
 
-if [ "${1:-}" = --prefix ] || [ -f "$prefix/.complete" ]; then
+notices=$prefix/notices
+if [ "${1:-}" = --prefix ] || [ -f "$notices/source.txt" ]; then
     echo "$prefix"
     exit 0
 fi
@@ -94,8 +98,8 @@ fi
 
 # An interrupted build resumes in its work folder.
 work=$cache/work-$key
-rm -rf "$prefix"
-if [ ! -d "$work/source" ]; then
+fetch_source() {
+    [ -d "$work/source" ] && return
     rm -rf "$work"
     mkdir -p "$work"
     (
@@ -104,7 +108,23 @@ if [ ! -d "$work/source" ]; then
         dpkg-source --no-check -x qt6-base_*.dsc source.partial >&2
         mv source.partial source
     )
+}
+keep_notices() {
+    python3 "$root/tools/qt_notices.py" "$work/source" "$notices.partial" "$qt_version"
+    mv "$notices.partial" "$notices"
+}
+
+if [ -f "$prefix/.complete" ]; then
+    echo "Fetching the source of Qt $upstream again for its licence notices" >&2
+    fetch_source
+    keep_notices
+    rm -rf "$work"
+    echo "$prefix"
+    exit 0
 fi
+
+rm -rf "$prefix"
+fetch_source
 
 hostcmake=$(dirname "$(dirname "$hostinfo")")
 echo "Building Qt $upstream for Windows into $prefix (about 40 minutes on two cores)" >&2
@@ -118,6 +138,7 @@ cmake -G Ninja -S "$work/source" -B "$work/build" \
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 cmake --install "$work/build" >&2
 echo "Qt for Windows built in $(($(date +%s) - start)) s" >&2
+keep_notices
 # Marked whole only now, so an interrupted build never passes for a cache.
 touch "$prefix/.complete"
 rm -rf "$work"

@@ -5,7 +5,7 @@
 // times both: the second holds on a machine that is not quiet. Then, inside this process, what
 // one JSON answer costs written by the program's writer and as a tree of nlohmann values.
 //
-//   build/bench/calc/batch_throughput [--calc PROGRAM] [--keep-input FILE] [lines] [runs]
+//   build/test/bench/calc/batch_throughput [--calc PROGRAM] [--keep-input FILE] [lines] [runs]
 //
 // --calc measures another build of the program (an older one, say) on the same input;
 // --keep-input leaves the request lines in FILE, to compare two builds' answers byte for byte.

@@ -2,7 +2,7 @@
 // "hello": both are started in turn, many times, with their output thrown away, and the
 // medians of the wall-clock times compared.
 //
-//   build/bench/calc/calc_startup [runs]        (default 200)
+//   build/test/bench/calc/calc_startup [runs]        (default 200)
 
 #include "Spawn.h"
 

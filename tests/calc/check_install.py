@@ -45,7 +45,7 @@ def check(args):
     with open(manpage, encoding="utf-8") as f:
         page = f.read()
     expect(".TH PONDREL-CALC" in page, "the manual page has no title line")
-    version_number = version.stdout.split()[-1]
+    version_number = version.stdout.split()[1]
     expect(version_number in page, "the manual page lacks version %s" % version_number)
     for option in ("\\-\\-next", "\\-\\-table", "\\-\\-list", "\\-\\-batch"):
         expect(option in page, "the manual page does not mention %s" % option)

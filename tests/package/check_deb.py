@@ -111,7 +111,7 @@ def check_program(deb, out, version):
     tree = os.path.join(out, "unpacked")
     output(["dpkg-deb", "--extract", deb, tree])
     said = output([os.path.join(tree, "usr", "bin", "pondrel-calc"), "--version"])
-    expect(said == "pondrel-calc %s\n" % version, "pondrel-calc --version says %r" % said)
+    expect(said.startswith("pondrel-calc %s\n" % version), "pondrel-calc --version says %r" % said)
 
 
 def check_lintian(deb, lintian):

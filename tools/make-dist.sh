@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Makes the release files of the commit checked out from its release build (the release preset,
+# built with the Windows programs), into DIST, which ends up holding exactly:
+#
+#   pondrel-<version>.tar.gz               the commit's source (git archive)
+#   pondrel_<version>_amd64.deb            the Debian package
+#   Pondrel-<version>-windows-x64.zip      what a Windows player is given
+#   SHA256SUMS                             the checksums of the three
+#
+#   tools/make-dist.sh BUILD_DIR DIST       (tools/dev.sh release runs it)
+#
+# Every date in them is SOURCE_DATE_EPOCH, the commit's date unless set, so the same commit
+# gives the same bytes.
+set -euo pipefail
+build=$(realpath "$1")
+dist=$2
+cd "$(dirname "$0")/.."
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt" >&2; exit 1; }
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+zip=$build/windows/x86_64/Pondrel-$version-windows-x64.zip
+[ -f "$zip" ] || { echo "no $zip: build $build with Qt for Windows first" >&2; exit 1; }
+
+# Made beside, then put in place whole: a failure leaves dist/ as it was.
+work=$(mktemp -d "$dist.partial.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+# git archive dates every entry with the commit's time and gives them root as owner; gzip -n
+# leaves out the name and time it would otherwise store.
+git archive --format=tar --prefix="pondrel-$version/" HEAD | gzip -9n >"$work/pondrel-$version.tar.gz"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/deb" >"$build/deb.log" ||
+    { cat "$build/deb.log" >&2; exit 1; }
+cp "$build"/deb/pondrel_"$version"_*.deb "$zip" "$work/"
+(cd "$work" && sha256sum -- *.tar.gz *.deb *.zip >SHA256SUMS)
+rm -rf "$dist"
+mv "$work" "$dist"
+trap - EXIT
+chmod 755 "$dist"
+echo "Release files in $dist:"
+(cd "$dist" && ls -l && cat SHA256SUMS)
