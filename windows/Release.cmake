@@ -18,10 +18,10 @@ list(APPEND notices_args
      --library nlohmann/json=nlohmann=${nlohmann_json_DIR}/nlohmann_jsonConfig.cmake)
 add_custom_command(
   OUTPUT ${notices}
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/third_party_notices.py
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/third_party_notices.py
           --output ${notices} --title "Pondrel ${PONDREL_VERSION}" --homepage ${PONDREL_HOMEPAGE}
           --qt-prefix ${PONDREL_WINDOWS_QT} ${notices_args}
-  DEPENDS Pondrel pondrel-calc ${CMAKE_CURRENT_LIST_DIR}/third_party_notices.py
+  DEPENDS Pondrel pondrel-calc ${PROJECT_SOURCE_DIR}/tools/third_party_notices.py
           ${PONDREL_WINDOWS_QT}/notices/source.txt
   COMMENT "Writing the third-party notices of the Windows programs"
   VERBATIM)

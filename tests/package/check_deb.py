@@ -30,6 +30,7 @@ DATA = {
     "usr/share/metainfo/io.github.pondrel.Pondrel.metainfo.xml",
     "usr/share/doc/pondrel/copyright",
     "usr/share/doc/pondrel/changelog.gz",
+    "usr/share/doc/pondrel/THIRD-PARTY-NOTICES",
 } | {"usr/share/icons/hicolor/%dx%d/apps/pondrel.png" % (s, s) for s in (32, 64, 128, 256)}
 
 # Shared libraries the window links: present only if dpkg-shlibdeps read the programs.
@@ -112,6 +113,13 @@ def check_program(deb, out, version):
     output(["dpkg-deb", "--extract", deb, tree])
     said = output([os.path.join(tree, "usr", "bin", "pondrel-calc"), "--version"])
     expect(said.startswith("pondrel-calc %s\n" % version), "pondrel-calc --version says %r" % said)
+    # pondrel-calc has CLI11 and nlohmann/json compiled in, whose licences ask for their notices.
+    with open(os.path.join(tree, "usr", "share", "doc", "pondrel", "THIRD-PARTY-NOTICES"),
+              encoding="utf-8") as f:
+        notices = f.read()
+    for library in ("CLI11", "nlohmann/json"):
+        expect("\n%s\nIn pondrel-calc" % library in notices,
+               "the notices name no %s in pondrel-calc" % library)
 
 
 def check_lintian(deb, lintian):

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes THIRD-PARTY-NOTICES.txt for the Windows programs from what their links took in.
+"""Writes the third-party notices of the programs from what their links took in: for the Windows
+zip (THIRD-PARTY-NOTICES.txt) and for the Debian package.
 
-Usage: third_party_notices.py --output FILE --title TEXT --homepage URL --qt-prefix DIR
+Usage: third_party_notices.py --output FILE --title TEXT --homepage URL [--qt-prefix DIR]
+           [--licence WHERE] [--libraries-only]
            --program NAME=LINK_MAP ... --library NAME=NAMESPACE=PACKAGE_FILE ...
 
 Each link map (ld -Map) names the archive members the linker took. Members of Qt's archives
@@ -11,6 +13,9 @@ as MinGW-w64's C runtime and GCC's libstdc++, brings in the copyright file of th
 that installed it. A header-only --library counts where the map holds a section of code in its
 C++ namespace (5boost, as the name is mangled, for Boost); its copyright file is that of the
 package owning PACKAGE_FILE. The programs' own archives (relative paths) bring nothing.
+--libraries-only leaves out what the links took from anything but the header-only libraries: a
+Debian package's programs link Qt and the C and C++ runtimes from the packages they depend on,
+which carry their own copyright files.
 """
 
 import argparse
@@ -94,17 +99,21 @@ def main():
     parser.add_argument("--output", required=True)
     parser.add_argument("--title", required=True)
     parser.add_argument("--homepage", required=True)
-    parser.add_argument("--qt-prefix", required=True)
+    parser.add_argument("--qt-prefix")
+    parser.add_argument("--licence", default="LICENSE.txt")
+    parser.add_argument("--libraries-only", action="store_true")
     parser.add_argument("--program", action="append", required=True)
     parser.add_argument("--library", action="append", default=[])
     args = parser.parse_args()
 
-    qt_prefix = os.path.realpath(args.qt_prefix)
-    notices_dir = os.path.join(qt_prefix, "notices")
-    if not os.path.isfile(os.path.join(notices_dir, "source.txt")):
-        fail("%s has no notices: run tools/windows-qt.sh" % qt_prefix)
-    attributions = sorted(n[:-len(".sources")] for n in os.listdir(notices_dir)
-                          if n.endswith(".sources"))
+    attributions = []
+    if args.qt_prefix:
+        qt_prefix = os.path.realpath(args.qt_prefix)
+        notices_dir = os.path.join(qt_prefix, "notices")
+        if not os.path.isfile(os.path.join(notices_dir, "source.txt")):
+            fail("%s has no notices: run tools/windows-qt.sh" % qt_prefix)
+        attributions = sorted(n[:-len(".sources")] for n in os.listdir(notices_dir)
+                              if n.endswith(".sources"))
     sources = {}
     for name in attributions:
         with open(os.path.join(notices_dir, name + ".sources")) as f:
@@ -118,10 +127,10 @@ def main():
         taken, text = read_map(map_path)
         qt_members = set()
         for path, member in taken:
-            if path.startswith(qt_prefix + os.sep):
+            if args.qt_prefix and path.startswith(qt_prefix + os.sep):
                 if member:
                     qt_members.add(re.sub(r"\.(obj|o)$", "", member))
-            else:
+            elif not args.libraries_only:
                 packages_of_files.setdefault(path, set()).add(program)
         if qt_members:
             users.setdefault("qt", []).append(program)
@@ -134,9 +143,9 @@ def main():
                 users.setdefault("library:" + library, []).append(program)
 
     parts = ["Third-party notices for %s\n\n%s is free software under the GNU General Public "
-             "License, version 3 or later (LICENSE.txt); its source is at %s. The programs "
+             "License, version 3 or later (%s); its source is at %s. The programs "
              "also contain the code below, each under its own licence.\n"
-             % (args.title, args.title.split()[0], args.homepage)]
+             % (args.title, args.title.split()[0], args.licence, args.homepage)]
     if "qt" in users:
         with open(os.path.join(notices_dir, "source.txt")) as f:
             qt_source = f.read().split()
