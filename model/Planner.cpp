@@ -56,6 +56,21 @@ std::int64_t Estimate(TRatingInput input, std::int32_t targetRank)
     return units >= static_cast<double>(MaxCount) ? MaxCount : static_cast<std::int64_t>(units);
 }
 
+// The smallest count that shows the target, between a count that does not (miss) and one that
+// does (hit): the shown rank never falls as the count grows, so halving finds it.
+std::int32_t FirstReaching(const TRatingInput &input, std::int64_t miss, std::int64_t hit,
+                           std::int32_t targetRank)
+{
+    while (hit - miss > 1) {
+        const std::int64_t middle = miss + (hit - miss) / 2;
+        if (Reaches(input, middle, targetRank))
+            hit = middle;
+        else
+            miss = middle;
+    }
+    return static_cast<std::int32_t>(hit);
+}
+
 } // namespace
 
 TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank)
@@ -96,14 +111,7 @@ TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank)
             miss = above;
         }
     }
-    while (hit - miss > 1) {
-        const std::int64_t middle = miss + (hit - miss) / 2;
-        if (Reaches(input, middle, targetRank))
-            hit = middle;
-        else
-            miss = middle;
-    }
-    return {TPlanOutcome::poReachable, static_cast<std::int32_t>(hit)};
+    return {TPlanOutcome::poReachable, FirstReaching(input, miss, hit, targetRank)};
 }
 
 TUnitsPlan CountAboveToReach(const TRatingInput &input, std::int32_t targetRank)
@@ -117,14 +125,7 @@ TUnitsPlan CountAboveToReach(const TRatingInput &input, std::int32_t targetRank)
     // never falls as the count grows, so halve between the typed count and 0.
     std::int64_t miss = input.WareCount;
     std::int64_t hit = 0;
-    while (hit - miss > 1) {
-        const std::int64_t middle = miss + (hit - miss) / 2;
-        if (Reaches(input, middle, targetRank))
-            hit = middle;
-        else
-            miss = middle;
-    }
-    return {TPlanOutcome::poReachable, static_cast<std::int32_t>(hit)};
+    return {TPlanOutcome::poReachable, FirstReaching(input, miss, hit, targetRank)};
 }
 
 std::int32_t NextTarget(const TRatingInput &input, const TRatingResult &result)
