@@ -56,7 +56,9 @@ echo "ok: pondrel-calc.exe from there answers a sale as the native program does"
 
 "$wine_sh" run "$windows_folder\\Pondrel.exe" &
 pid=$!
-info=$("$wine_sh" run "$window_info" 'Торговый рейтинг' | tr -d '\r')
+# Wine's C.UTF-8 is an English Windows, where the window speaks English.
+info=$("$wine_sh" run "$window_info" 'Trade Rating' | tr -d '\r') ||
+    fail "Pondrel.exe shows no window titled Trade Rating: $info"
 read -r left top < <(sed -n 's/^origin //p' <<<"$info")
 [ -n "${top:-}" ] || fail "Pondrel.exe shows no window: $info"
 echo "ok: Pondrel.exe from there shows its window"
