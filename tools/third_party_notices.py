@@ -122,8 +122,8 @@ def main():
     # What each notice is for: Qt, Qt's attributions, packages, header-only libraries.
     users = {}
     packages_of_files = {}
-    for spec in args.program:
-        program, _, map_path = spec.partition("=")
+    for argument in args.program:
+        program, _, map_path = argument.partition("=")
         taken, text = read_map(map_path)
         qt_members = set()
         for path, member in taken:

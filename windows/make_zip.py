@@ -13,17 +13,17 @@ import zipfile
 
 
 def main():
-    output, specs = sys.argv[1], sys.argv[2:]
+    output, arguments = sys.argv[1], sys.argv[2:]
     epoch = max(int(os.environ.get("SOURCE_DATE_EPOCH", "315532800")), 315532800)
     date = time.gmtime(epoch)[:6]
     text = False
     partial = output + ".partial"
     with zipfile.ZipFile(partial, "w") as archive:
-        for spec in specs:
-            if spec == "--text":
+        for argument in arguments:
+            if argument == "--text":
                 text = True
                 continue
-            name, _, path = spec.partition("=")
+            name, _, path = argument.partition("=")
             with open(path, "rb") as f:
                 data = f.read()
             if text:
