@@ -5,6 +5,7 @@
 #include "DesignedFont.h"
 #include "PngResource.h"
 #include "Version.h"
+#include "WaylandTitleBar.h"
 #include "WindowLanguage.h"
 
 #include <QApplication>
@@ -33,4 +34,5 @@ void ConfigureApplication()
     QApplication::setWindowIcon(QIcon(pngResource(QStringLiteral(":/Pondrel.png"))));
     UseWindowLanguage(ChooseWindowLanguage(QLocale::system().uiLanguages()));
     InstallAccessibleInterfaces();
+    UseOwnWaylandTitleBar();
 }

@@ -51,15 +51,19 @@ fi
 # which Debian ships in qt6-tools-dev, and its tools lupdate and lrelease (qt6-l10n-tools); the
 # model's extended arithmetic runs in Boost.Multiprecision where long double is not the x87
 # type (header-only: libboost-dev); pondrel-calc reads its arguments with CLI11 and writes JSON
-# with nlohmann/json.
+# with nlohmann/json. On Wayland the window's own title bar is a Qt plugin, built on the private
+# headers of QtGui (qt6-base-private-dev) and QtWaylandClient (qt6-wayland-dev, and from Debian
+# 13 on qt6-wayland-private-dev).
 packages=(build-essential cmake qt6-base-dev fonts-liberation qt6-translations-l10n
-    qt6-tools-dev qt6-l10n-tools libboost-dev libcli11-dev nlohmann-json3-dev)
+    qt6-tools-dev qt6-l10n-tools libboost-dev libcli11-dev nlohmann-json3-dev
+    qt6-base-private-dev qt6-wayland-dev)
 # The longest rank names fit their lists in Liberation Sans Narrow, which Debian 13 moved out of
-# fonts-liberation into a package of its own.
+# fonts-liberation into a package of its own; Debian 13 also ships QtWaylandClient's private
+# headers apart.
 . /etc/os-release
 case "${VERSION_CODENAME:-}" in
 bullseye | bookworm) ;;
-*) packages+=(fonts-liberation-sans-narrow) ;;
+*) packages+=(fonts-liberation-sans-narrow qt6-wayland-private-dev) ;;
 esac
 if [ "$mode" != run ]; then
     # The tests use GoogleTest and the benchmarks Google Benchmark; pondrel-calc's manual page

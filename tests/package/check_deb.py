@@ -31,6 +31,8 @@ DATA = {
     "usr/share/doc/pondrel/copyright",
     "usr/share/doc/pondrel/changelog.gz",
     "usr/share/doc/pondrel/THIRD-PARTY-NOTICES",
+    # The window's title bar on Wayland, a Qt plugin in the program's own folder.
+    "usr/lib/pondrel/plugins/wayland-decoration-client/libpondrel_title_bar.so",
 } | {"usr/share/icons/hicolor/%dx%d/apps/pondrel.png" % (s, s) for s in (32, 64, 128, 256)}
 
 # Shared libraries the window links: present only if dpkg-shlibdeps read the programs.
@@ -101,7 +103,7 @@ def check_contents(deb):
             files[path[2:] if path.startswith("./") else path] = mode
     expect(set(files) == PROGRAMS | DATA,
            "files differ; missing: %s; unexpected: %s"
-           % (sorted(PROGRAMS | DATA - set(files)), sorted(set(files) - PROGRAMS - DATA)))
+           % (sorted((PROGRAMS | DATA) - set(files)), sorted(set(files) - PROGRAMS - DATA)))
     for path, mode in files.items():
         want = "-rwxr-xr-x" if path in PROGRAMS else "-rw-r--r--"
         expect(mode == want, "%s has mode %s, want %s" % (path, mode, want))
