@@ -38,8 +38,7 @@ QRectF FixedSizeTitleBar::frameRect() const
 QRectF FixedSizeTitleBar::buttonRect(Button button) const
 {
     const int fromRight = button == Button::Close ? 1 : 2;
-    const qreal left =
-        frameRect().right() - borderWidth - fromRight * (buttonSize + buttonSpacing);
+    const qreal left = frameRect().right() - borderWidth - fromRight * (buttonSize + buttonSpacing);
     return QRectF(left, (titleHeight - buttonSize) / 2, buttonSize, buttonSize);
 }
 
@@ -136,16 +135,17 @@ void FixedSizeTitleBar::paint(QPaintDevice *device)
     const QColor text =
         palette.color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     painter.setPen(text);
-    painter.drawText(titleArea, Qt::AlignCenter,
-                     QFontMetrics(font).elidedText(window()->title(), Qt::ElideRight,
-                                                   int(titleArea.width())));
+    painter.drawText(
+        titleArea, Qt::AlignCenter,
+        QFontMetrics(font).elidedText(window()->title(), Qt::ElideRight, int(titleArea.width())));
 
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Button button : {Button::Minimize, Button::Close}) {
         const QRectF box = buttonRect(button);
         if (button == hovered || button == pressed) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(palette.color(button == pressed ? QPalette::Dark : QPalette::Midlight));
+            painter.setBrush(
+                palette.color(button == pressed ? QPalette::Dark : QPalette::Midlight));
             painter.drawRoundedRect(box, 3, 3);
         }
         painter.setPen(QPen(text, 1.5));

@@ -17,7 +17,8 @@ class TitleBarPlugin : public QtWaylandClient::QWaylandDecorationPlugin
     Q_PLUGIN_METADATA(IID QWaylandDecorationFactoryInterface_iid FILE "title-bar.json")
 
 public:
-    QtWaylandClient::QWaylandAbstractDecoration *create(const QString &, const QStringList &) override
+    QtWaylandClient::QWaylandAbstractDecoration *create(const QString &,
+                                                        const QStringList &) override
     {
         // Says which title bar a window got, for the check that runs the program on Wayland.
         qCDebug(titleBarLog, "title bar with minimise and close only");
