@@ -2,11 +2,15 @@
 # Takes a screenshot of Pondrel.exe under Wine, with a sale entered, as a Windows player sees
 # it: Wine draws the frame, the window is cut out of the virtual screen with its frame.
 #
-#   tools/windows-screenshot.sh BUILD_DIR OUT.png [DPI]     (DPI: 96 by default; 144 is 150 %)
+#   tools/windows-screenshot.sh BUILD_DIR OUT.png [DPI] [LOCALE]
+#
+# DPI: 96 by default; 144 is 150 %. LOCALE: the player's, from which Wine takes Windows' display
+# language; ru_RU.UTF-8 (the designed Russian window) by default.
 set -euo pipefail
 build=$(realpath "$1")
 out=$2
 dpi=${3:-96}
+locale=${4:-ru_RU.UTF-8}
 root=$(cd "$(dirname "$0")/.." && pwd)
 # WINE_DPI: the screen's resolution, as Windows' display scaling sets it.
 export WINEPREFIX=$build/screenshot-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=C.UTF-8 \
@@ -16,9 +20,10 @@ trap '"$wine_sh" stop' EXIT
 "$wine_sh" start >/dev/null
 DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
-# The designed Russian window: Wine takes the display language from LC_ALL.
-LC_ALL=ru_RU.UTF-8 "$wine_sh" run "$build/windows/x86_64/Pondrel.exe" &
-window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Торговый рейтинг$') ||
+# Wine takes the display language from LC_ALL. The window is found by its class, the program's
+# file name: xdotool matches titles in the C locale, where a Russian one is question marks.
+LC_ALL=$locale "$wine_sh" run "$build/windows/x86_64/Pondrel.exe" &
+window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --class '^pondrel\.exe$') ||
     { echo "FAIL: no window of Pondrel.exe appeared in 60 s" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 1

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QList>
+#include <QRawFont>
 #include <QStringList>
 
 // The layout is designed in pixels for an 11 px sans at 96 dpi; high-DPI scaling scales it
@@ -12,6 +13,27 @@
 // search for substitutes. One family that holds Cyrillic needs no glyphs from any other, so
 // the font is not merged with fallbacks: preparing them loaded three more font engines at
 // start-up (about 5 M instructions).
+namespace
+{
+
+// Under Wine in a Russian locale, MS Sans Serif claims Cyrillic for the bitmap faces of that
+// code page, but is drawn from Wine's outline file, which has none: every Russian caption came
+// out as boxes. So on Windows the family must really hold the letters; elsewhere the font
+// database tells the truth, and start-up loads no font engine to ask.
+bool drawsCyrillic([[maybe_unused]] const QString &family)
+{
+#ifdef Q_OS_WIN
+    QFont candidate(family);
+    candidate.setPixelSize(11);
+    candidate.setStyleStrategy(QFont::NoFontMerging);
+    return QRawFont::fromFont(candidate).supportsCharacter(QChar(0x0416)); // Ж
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
 QFont designedFont()
 {
     QFont font;
@@ -21,7 +43,8 @@ QFont designedFont()
                              "DejaVu Sans", "Tahoma"}) {
         const QString family = QLatin1StringView(name);
         if (installed.contains(family) &&
-            QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) {
+            QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic) &&
+            drawsCyrillic(family)) {
             font.setFamily(family);
             font.setStyleStrategy(QFont::NoFontMerging);
             break;

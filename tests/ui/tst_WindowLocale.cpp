@@ -147,14 +147,27 @@ void tst_WindowLocale::captionsSpeakTheLanguage()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
+    // The title is drawn by the desktop; every other caption by Qt, in the widget's font, which
+    // must hold each letter: a font that lacks them draws boxes.
+    QWidget *drawn = nullptr;
     if (name == u"Form1") {
         QCOMPARE(form->windowTitle(), text);
         QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name), text);
     } else if (auto *label = form->findChild<QLabel *>(name)) {
         QCOMPARE(label->text(), text);
+        drawn = label;
     } else {
         POND_FIND(QPushButton, button, *form, "BitBtn1");
         QCOMPARE(button->text(), text);
+        drawn = button;
+    }
+    if (drawn) {
+        const QFontMetrics metrics(drawn->font());
+        for (const QChar letter : text) {
+            QVERIFY2(metrics.inFont(letter),
+                     qPrintable(QStringLiteral("%1 is not in the caption's font %2")
+                                    .arg(letter, drawn->font().family())));
+        }
     }
 }
 
