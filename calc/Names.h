@@ -3,8 +3,11 @@
 // Reading a rank, ware or race from the command line: an index, the name in any case, or an
 // abbreviation of it.
 
+#include "ExactNames.h"
+
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,20 +29,19 @@ using TTextTable = std::unordered_map<std::string, std::int32_t, TTextHash, std:
 struct TNameList {
     std::string_view Kind;   // "rank", "ware", "race": for messages
     std::string_view Plural; // "ranks", ...: the --list argument that lists them all
-    std::vector<std::string_view> Names;
+    std::span<const std::string_view> Names;
+    // The names found whole, letter case ignored, with one probe.
+    TExactNames Exact;
     // Each name's words, split at spaces and hyphens and lower-cased, made once, so that a
     // batch's names are matched without splitting or allocating.
     std::vector<std::vector<std::string>> Words;
-    // A batch names the same few things again and again, so a text that names one is looked up
-    // at once: the names lower-cased, made with the list, and the abbreviations already matched
-    // to one name (their words lower-cased, joined by single spaces), remembered as they come:
-    // making all of them would cost a single run more than its answer.
-    TTextTable Whole;
+    // A batch names the same few things again and again, so the abbreviations already matched
+    // to one name (their words lower-cased, joined by single spaces) are remembered as they
+    // come: making all of them would cost a single run more than its answer.
     mutable TTextTable Abbreviations;
 };
 
-TNameList MakeNameList(std::string_view kind, std::string_view plural,
-                       std::vector<std::string_view> names);
+TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names);
 
 // The lists the command line reads, made once.
 const TNameList &RankList();

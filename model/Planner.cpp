@@ -214,11 +214,4 @@ TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank,
     return plan;
 }
 
-std::string_view TargetName(std::int32_t targetRank)
-{
-    if (targetRank < TopDisplay)
-        return RankNames[static_cast<std::size_t>(targetRank)];
-    return TopDisplayText;
-}
-
 } // namespace rating
