@@ -50,8 +50,7 @@ void InputsJson(TJsonWriter &json, const TRequest &request)
 void ResultOutput(const TRequest &request, std::string &out)
 {
     const rating::TRatingResult result = rating::ComputeRating(request.Input);
-    const rating::TResultTexts texts =
-        rating::MakeResultTexts(result, request.Input.RankIndex, request.ProcText);
+    const rating::TResultTextViews texts(result, request.Input.RankIndex, request.ProcText);
 
     switch (request.Format) {
     case TFormat::Json: {
@@ -86,24 +85,30 @@ void ResultOutput(const TRequest &request, std::string &out)
             out += '\n';
         return;
     }
-    case TFormat::Csv:
+    case TFormat::Csv: {
+        TAnswerBuffer csv(out);
         if (request.Batch)
-            out += std::to_string(request.Line) + ",";
+            csv.Integer(request.Line).Char(',');
         else
-            out += CsvHeader(request);
-        for (const std::string *text : {&texts.OldRatingText, &texts.DeltaText, &texts.NewRankText,
-                                        &texts.NewProcText, &texts.NewRatingText}) {
-            AppendCsvField(out, *text);
-            out += ',';
+            csv.Text(CsvHeader(request));
+        bool first = true;
+        for (const std::string_view text : {texts.OldRatingText, texts.DeltaText, texts.NewRankText,
+                                            texts.NewProcText, texts.NewRatingText}) {
+            if (!first)
+                csv.Char(',');
+            first = false;
+            CsvField(csv, text);
         }
-        if (!request.Batch)
-            out.pop_back();
-        out += '\n';
+        if (request.Batch)
+            csv.Char(','); // the error's column, empty
+        csv.Char('\n');
         return;
+    }
     case TFormat::Text:
         break;
     }
-    TTextAnswer(out, request)
+    TAnswerBuffer buffer(out);
+    TTextAnswer(buffer, request)
         .Field("old rating", texts.OldRatingText)
         .Field("delta", texts.DeltaText)
         .Field("new rank", texts.NewRankText)
