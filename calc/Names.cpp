@@ -86,9 +86,11 @@ std::u32string Characters(std::string_view text)
 
 // Letter-case-blind edit distance in characters, not bytes, for pointing at the names the user
 // probably meant.
-std::size_t Distance(const std::u32string &a, const std::u32string &b)
+// row is the caller's, kept from name to name.
+std::size_t Distance(const std::u32string &a, const std::u32string &b,
+                     std::vector<std::size_t> &row)
 {
-    std::vector<std::size_t> row(b.size() + 1);
+    row.resize(b.size() + 1);
     std::iota(row.begin(), row.end(), std::size_t{0});
     for (std::size_t i = 1; i <= a.size(); ++i) {
         std::size_t diagonal = row[0];
@@ -96,7 +98,7 @@ std::size_t Distance(const std::u32string &a, const std::u32string &b)
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
             const std::size_t change = diagonal + (a[i - 1] == b[j - 1] ? 0 : 1);
-            row[j] = std::min({above + 1, row[j - 1] + 1, change});
+            row[j] = std::min(std::min(above, row[j - 1]) + 1, change);
             diagonal = above;
         }
     }
@@ -187,7 +189,7 @@ std::string_view AbbreviationKey(std::string_view text, char (&buffer)[64])
 
 TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names)
 {
-    TNameList list{kind, plural, names.Names, names, {}, {}};
+    TNameList list{kind, plural, names.Names, names, {}, {}, {}};
     for (const std::string_view name : list.Names)
         list.Words.push_back(LoweredWords(name));
     return list;
@@ -335,11 +337,16 @@ TNameMatch MatchWords(const TNameList &list, std::string_view text, std::string_
                         Enumerated(list, fits, " and ") + more};
     }
 
+    // A batch line in a hundred may be a mistake: the names' characters are made once.
+    if (list.Characters.empty()) {
+        for (const std::string_view name : list.Names)
+            list.Characters.push_back(Characters(name));
+    }
     const std::u32string typed = Characters(text);
     std::vector<std::pair<std::size_t, std::int32_t>> ranked;
+    std::vector<std::size_t> row;
     for (std::int32_t i = 0; i < count; ++i)
-        ranked.emplace_back(Distance(typed, Characters(list.Names[static_cast<std::size_t>(i)])),
-                            i);
+        ranked.emplace_back(Distance(typed, list.Characters[static_cast<std::size_t>(i)], row), i);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<std::int32_t> nearest;

@@ -39,6 +39,10 @@ struct TNameList {
     // to one name (their words lower-cased, joined by single spaces) are remembered as they
     // come: making all of them would cost a single run more than its answer.
     mutable TTextTable Abbreviations;
+    // Each name's characters lower-cased, for the nearest names to a mistake: made at the
+    // first. The edit distances of a batch's mistaken line took 25,000 instructions, of which
+    // making these was a fifth (callgrind on pondrel-calc's batch).
+    mutable std::vector<std::u32string> Characters;
 };
 
 TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names);
