@@ -19,10 +19,12 @@ namespace
 constexpr std::size_t MostNumberCharacters = 400;
 
 // A whole number of points, as most ratings are, goes straight to its digits, which is what
-// the shortest text comes to for every whole double under 2^53 (but -0).
+// the shortest text comes to for every whole double under 2^53 (but -0). Tested by a round trip
+// through a 64-bit integer, which unlike std::trunc is not a call of the C library.
 bool IsSmallWhole(double value)
 {
-    return std::fabs(value) < 0x1p53 && value == std::trunc(value) &&
+    return std::fabs(value) < 0x1p53 &&
+           value == static_cast<double>(static_cast<std::int64_t>(value)) &&
            !(value == 0 && std::signbit(value));
 }
 
@@ -31,10 +33,9 @@ char *WriteWhole(char *at, double value)
     return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
 }
 
-char *WriteNumber(char *at, double value)
+// A number that is not a small whole one.
+char *WriteFraction(char *at, double value)
 {
-    if (IsSmallWhole(value))
-        return WriteWhole(at, value);
     // The shortest text that reads back exactly, and unlike printf never a locale's decimal
     // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest
     // plain one; it is tried second because it takes twice as long.
@@ -47,6 +48,11 @@ char *WriteNumber(char *at, double value)
     if (std::find(at, end, 'e') != end)
         end = std::to_chars(at, at + MostNumberCharacters, value, std::chars_format::fixed).ptr;
     return end;
+}
+
+char *WriteNumber(char *at, double value)
+{
+    return IsSmallWhole(value) ? WriteWhole(at, value) : WriteFraction(at, value);
 }
 
 bool IsPlain(std::string_view text)
@@ -121,19 +127,23 @@ TJsonWriter &TJsonWriter::LongPlainString(std::string_view text)
 
 TJsonWriter &TJsonWriter::Number(double value)
 {
+    static_assert(sizeof LastNumberText <= MostNumberCharacters);
     char *at = BeforeValue(MostNumberCharacters);
     if (IsSmallWhole(value))
         return Done(WriteWhole(at, value));
-    // The same bits, not the same value: 0 and -0 are written apart.
+    // The same bits, not the same value: 0 and -0 are written apart. The room reserved holds
+    // the whole of the remembered text, which is copied by its known size.
     if (LastNumberSize > 0 &&
-        std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(LastNumber))
-        return Done(std::copy_n(LastNumberText, LastNumberSize, at));
-    char *const end = WriteNumber(at, value);
+        std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(LastNumber)) {
+        std::memcpy(at, LastNumberText, sizeof LastNumberText);
+        return Done(at + LastNumberSize);
+    }
+    char *const end = WriteFraction(at, value);
     const auto size = static_cast<std::size_t>(end - at);
     if (size <= sizeof LastNumberText) {
         LastNumber = value;
         LastNumberSize = size;
-        std::memcpy(LastNumberText, at, size);
+        std::memcpy(LastNumberText, at, sizeof LastNumberText);
     }
     return Done(end);
 }
