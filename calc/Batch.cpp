@@ -107,9 +107,10 @@ TByteKind KindOf(char c)
 }
 
 // Words as a shell splits them at blanks, with single or double quotes around names with
-// spaces (no escapes inside). Unquoted words are views of the line, quoted ones of store. One
-// pass over the line, a quote's end found by memchr: 360 instructions a batch line fewer than
-// a scan with a test of each kind per byte (callgrind on pondrel-calc's batch).
+// spaces (no escapes inside). Unquoted words and words quoted whole are views of the line,
+// others of store. One pass over the line, a quote's end found by memchr: 200 instructions a
+// batch line fewer than a scan that tested each byte for each kind and searched each quoted
+// word again (callgrind on pondrel-calc's batch).
 std::optional<std::string> Words(std::string_view line, std::vector<std::string_view> &words,
                                  std::string &store)
 {
@@ -122,6 +123,18 @@ std::optional<std::string> Words(std::string_view line, std::vector<std::string_
         if (at == end)
             return {};
         const char *const begin = at;
+        // Quoted whole, as names with spaces are: the inside is a view of the line.
+        if (KindOf(*at) == bkQuote) {
+            const auto *close = static_cast<const char *>(
+                std::memchr(at + 1, *at, static_cast<std::size_t>(end - at - 1)));
+            if (!close)
+                return "a quote is not closed";
+            if (close + 1 == end || KindOf(close[1]) == bkBlank) {
+                words.emplace_back(at + 1, static_cast<std::size_t>(close - at - 1));
+                at = close + 1;
+                continue;
+            }
+        }
         bool quoted = false;
         for (; at < end && KindOf(*at) != bkBlank; ++at) {
             if (KindOf(*at) == bkQuote) {
@@ -138,11 +151,7 @@ std::optional<std::string> Words(std::string_view line, std::vector<std::string_
             words.push_back(word);
             continue;
         }
-        // Quoted whole, as names with spaces are: the inside is a view of the line.
-        if (IsQuote(word.front()) && word.find(word.front(), 1) == word.size() - 1) {
-            words.push_back(word.substr(1, word.size() - 2));
-            continue;
-        }
+        // Quotes within the word, or more than one pair: the pieces are joined in store.
         const std::size_t start = store.size();
         for (std::size_t k = 0; k < word.size(); ++k) {
             if (IsQuote(word[k])) {
