@@ -156,18 +156,10 @@ TJsonWriter &TJsonWriter::Null()
 
 TJsonWriter &TJsonWriter::Named(std::int32_t index, std::string_view name)
 {
-    if (!Compact || name.size() > sizeof Room / 4)
-        return BeginObject().Key("index").Integer(index).Key("name").PlainString(name).EndObject();
-    // A batch writes four an answer: as one piece.
-    char *at = BeforeValue(name.size() + 32);
-    at = std::copy_n(R"({"index":)", 9, at);
-    at = std::to_chars(at, at + MostIntegerCharacters, index).ptr;
-    at = std::copy_n(R"(,"name":")", 9, at);
-    std::memcpy(at, name.data(), name.size());
-    at += name.size();
-    at[0] = '"';
-    at[1] = '}';
-    return Done(at + 2);
+    // The piece has room for the name after the rest, with an index of ten digits.
+    if (Compact && index >= 0 && name.size() + 30 <= sizeof TNamedJson::Compact)
+        return Named(MakeNamedJson(index, name));
+    return BeginObject().Key("index").Integer(index).Key("name").PlainString(name).EndObject();
 }
 
 void AppendNumber(std::string &out, double value)

@@ -7,16 +7,63 @@
 // more than all the rest of the answer. nlohmann still escapes every string that needs it.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace calc
 {
+
+// A name of the game with its index as compact JSON, {"index":i,"name":"..."}, made once: a
+// batch writes three to a dozen an answer, and copying each as one piece of known size took
+// 210 (results) to 360 (plans) instructions an answer fewer than writing it (callgrind on
+// pondrel-calc's batch).
+struct TNamedJson {
+    std::int32_t Index = 0;
+    std::string_view Name;
+    std::array<char, 48> Compact{};
+    std::size_t Size = 0;
+};
+
+// A name too long for the piece, or a negative index, is no constant: it does not compile.
+constexpr TNamedJson MakeNamedJson(std::int32_t index, std::string_view name)
+{
+    TNamedJson named{index, name, {}, 0};
+    const auto put = [&](std::string_view text) {
+        for (const char c : text)
+            named.Compact.at(named.Size++) = c;
+    };
+    put(R"({"index":)");
+    char digits[10];
+    std::size_t count = 0;
+    for (std::uint32_t rest = static_cast<std::uint32_t>(index); rest > 0 || count == 0; rest /= 10)
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    if (index < 0)
+        throw std::logic_error("a negative index");
+    while (count > 0)
+        named.Compact.at(named.Size++) = digits[--count];
+    put(R"(,"name":")");
+    put(name);
+    put(R"("})");
+    return named;
+}
+
+// The pieces of a list of names, by index.
+template <std::size_t Count>
+constexpr std::array<TNamedJson, Count>
+NamedJsonList(const std::array<std::string_view, Count> &names)
+{
+    std::array<TNamedJson, Count> list{};
+    for (std::size_t i = 0; i < Count; ++i)
+        list[i] = MakeNamedJson(static_cast<std::int32_t>(i), names[i]);
+    return list;
+}
 
 class TJsonWriter
 {
@@ -69,6 +116,14 @@ public:
 
     // {"index": i, "name": ...}, the name one of the game's.
     TJsonWriter &Named(std::int32_t index, std::string_view name);
+    TJsonWriter &Named(const TNamedJson &named)
+    {
+        if (!Compact)
+            return Named(named.Index, named.Name);
+        char *at = BeforeValue(sizeof named.Compact);
+        std::memcpy(at, named.Compact.data(), sizeof named.Compact);
+        return Done(at + named.Size);
+    }
 
     // More than any answer nests; a fixed depth, so that the indent has known room.
     static constexpr int MaxDepth = 8;

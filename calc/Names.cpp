@@ -198,14 +198,6 @@ TNameList MakeNameList(std::string_view kind, std::string_view plural, const TEx
 namespace
 {
 
-// The ranks and then the top display, which a plan may aim at.
-constexpr auto TargetNames = [] {
-    std::array<std::string_view, rating::TopDisplay + 1> names{};
-    for (std::int32_t target = 0; target <= rating::TopDisplay; ++target)
-        names[static_cast<std::size_t>(target)] = rating::TargetName(target);
-    return names;
-}();
-
 constexpr std::array<std::string_view, 3> ListNames{"ranks", "wares", "races"};
 
 constexpr TExactTable RankTable(rating::RankNames);

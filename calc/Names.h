@@ -4,7 +4,9 @@
 // abbreviation of it.
 
 #include "ExactNames.h"
+#include "Planner.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -46,6 +48,14 @@ struct TNameList {
 };
 
 TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names);
+
+// The ranks and then the top display, which a plan may aim at.
+inline constexpr auto TargetNames = [] {
+    std::array<std::string_view, rating::TopDisplay + 1> names{};
+    for (std::int32_t target = 0; target <= rating::TopDisplay; ++target)
+        names[static_cast<std::size_t>(target)] = rating::TargetName(target);
+    return names;
+}();
 
 // The lists the command line reads, made once.
 const TNameList &RankList();

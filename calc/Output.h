@@ -6,6 +6,7 @@
 
 #include "AnswerBuffer.h"
 #include "JsonWriter.h"
+#include "Names.h"
 #include "Request.h"
 
 #include <cstddef>
@@ -37,6 +38,12 @@ void ErrorOutput(const TRequest &request, std::string_view message, std::string 
 // The CSV header of the task's answers; in a batch with the line number first and the error
 // last.
 std::string CsvHeader(const TRequest &request);
+
+// The game's names as JSON, by index.
+inline constexpr auto RankJson = NamedJsonList(rating::RankNames);
+inline constexpr auto WareJson = NamedJsonList(rating::WareNames);
+inline constexpr auto RaceJson = NamedJsonList(rating::RaceNames);
+inline constexpr auto TargetJson = NamedJsonList(TargetNames);
 
 // The version of the JSON records' layout (docs/pondrel-calc.schema.json), raised when a
 // member changes meaning or goes; new members may come without it.

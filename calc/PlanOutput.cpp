@@ -57,7 +57,7 @@ void SalesJson(TJsonWriter &json, const std::vector<rating::TPlannedSale> &sales
     json.BeginArray();
     for (const rating::TPlannedSale &sale : sales) {
         json.BeginObject().Key("units").Integer(sale.Units);
-        json.Key("rank").Named(sale.RankIndex, rating::TargetName(sale.RankIndex));
+        json.Key("rank").Named(TargetJson[static_cast<std::size_t>(sale.RankIndex)]);
         json.Key("progress").Integer(sale.Proc).EndObject();
     }
     json.EndArray();
@@ -109,7 +109,7 @@ void PlanOutput(const TRequest &request, std::string &out)
         BeginRecord(json, request);
         json.Key("inputs");
         InputsJson(json, request);
-        json.Key("target").Named(target, rating::TargetName(target));
+        json.Key("target").Named(TargetJson[static_cast<std::size_t>(target)]);
         json.Key("outcome").PlainString(KeyName(plan.Outcome));
         json.Key("units");
         orNull(reachable, plan.Units);

@@ -21,29 +21,22 @@ std::string_view OutcomeName(rating::TResultMode mode)
     return "moved";
 }
 
-std::string_view RankName(std::int32_t index)
-{
-    return rating::RankNames[static_cast<std::size_t>(index)];
-}
-
 } // namespace
 
 void InputsJson(TJsonWriter &json, const TRequest &request)
 {
     const rating::TRatingInput &input = request.Input;
     json.BeginObject();
-    json.Key("rank").Named(input.RankIndex, RankName(input.RankIndex));
+    json.Key("rank").Named(RankJson[static_cast<std::size_t>(input.RankIndex)]);
     json.Key("progress").BeginObject();
     json.Key("value").Integer(input.RankProc).Key("text").String(request.ProcText).EndObject();
-    json.Key("ware").Named(input.WareIndex,
-                           rating::WareNames[static_cast<std::size_t>(input.WareIndex)]);
+    json.Key("ware").Named(WareJson[static_cast<std::size_t>(input.WareIndex)]);
     json.Key("count");
     if (request.HasCount)
         json.Integer(input.WareCount);
     else
         json.Null();
-    json.Key("race").Named(input.RaceIndex,
-                           rating::RaceNames[static_cast<std::size_t>(input.RaceIndex)]);
+    json.Key("race").Named(RaceJson[static_cast<std::size_t>(input.RaceIndex)]);
     json.EndObject();
 }
 
@@ -72,7 +65,7 @@ void ResultOutput(const TRequest &request, std::string &out)
         const bool moved = result.Mode == rating::TResultMode::rmMoved;
         json.Key("rank");
         if (moved)
-            json.Named(result.NewRankIndex, RankName(result.NewRankIndex));
+            json.Named(RankJson[static_cast<std::size_t>(result.NewRankIndex)]);
         else
             json.Null();
         json.Key("percent");
