@@ -50,8 +50,9 @@ public:
                 return *this;
             }
         }
-        std::memcpy(At, text.data(), text.size());
-        At += text.size();
+        char *const at = At;
+        std::memcpy(at, text.data(), text.size());
+        At = at + text.size();
         return *this;
     }
     TAnswerBuffer &Integer(std::int64_t value)

@@ -129,11 +129,13 @@ public:
     static constexpr int MaxDepth = 8;
 
 private:
-    // The writer's place is kept in At between calls and in a local pointer within one: a
-    // character stored through a pointer may, to the compiler, be any member, which it then
-    // reads again after each character. And what comes before the next member is one state,
-    // not a flag per open bracket. So written, a batch's JSON answer took 400
-    // instructions fewer (callgrind on pondrel-calc's batch).
+    // The writer's place is kept in At between calls and in a local pointer within one, and
+    // its members are read before the characters are stored: a character stored through a
+    // pointer may, to the compiler, be any member, which it then reads again after each
+    // character (and the processor, reading a member just after a store, was seen to stall).
+    // And what comes before the next member is one state, not a flag per open bracket. So
+    // written, a batch's JSON answer took 400 instructions fewer (callgrind on pondrel-calc's
+    // batch) and about 8 % less processor time.
 
     // What was written last, which decides what comes before the next member or element.
     enum class TLast : unsigned char {
@@ -145,25 +147,28 @@ private:
     // An object or an array, by its bracket.
     TJsonWriter &Open(char bracket)
     {
-        if (Depth == MaxDepth)
+        const int depth = Depth;
+        if (depth == MaxDepth)
             Refuse("JSON nested deeper than TJsonWriter::MaxDepth");
         char *at = Separate(1);
-        *at = bracket;
-        ++Depth;
+        Depth = depth + 1;
         Last = TLast::Open;
+        *at = bracket;
         At = at + 1;
         return *this;
     }
     TJsonWriter &Close(char bracket)
     {
-        if (Depth == 0)
+        const int depth = Depth - 1;
+        if (depth < 0)
             Refuse("JSON bracket closed that is not open");
-        --Depth;
+        Depth = depth;
+        const bool compact = Compact;
         char *at = Reserve(SeparatorRoom);
-        if (Last == TLast::Value && !Compact)
+        if (Last == TLast::Value && !compact)
             at = NewLine(at);
         *at++ = bracket;
-        if (Depth == 0 && !Compact)
+        if (depth == 0 && !compact)
             *at++ = '\n';
         return Done(at);
     }
@@ -184,12 +189,11 @@ private:
     {
         static_assert(MostIntegerCharacters + 4 <= SeparatorRoom);
         const TLast last = Last;
+        const bool indented = !Compact && last != TLast::Nothing;
         char *at = Reserve(SeparatorRoom + size);
         if (last == TLast::Value)
             *at++ = ',';
-        if (!Compact && last != TLast::Nothing)
-            at = NewLine(at);
-        return at;
+        return indented ? NewLine(at) : at;
     }
     // Before a value, which ends with Done.
     char *BeforeValue(std::size_t size) { return Separate(size); }
@@ -213,9 +217,10 @@ private:
     // After a value that ends at end: at the outermost level, out is given back.
     TJsonWriter &Done(char *end)
     {
+        const bool outermost = Depth == 0;
         At = end;
         Last = TLast::Value;
-        if (Depth == 0)
+        if (outermost)
             Flush();
         return *this;
     }
