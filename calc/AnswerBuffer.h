@@ -3,7 +3,7 @@
 // An answer gathered in a room on the stack and added to the output in one piece. A batch writes
 // millions of answers of a dozen or more pieces each: appended to the output's string one by
 // one, each with its test of the string's room and a call of the library's copy, the pieces of a
-// text answer took 930 instructions, here about 250 (callgrind on pondrel-calc's batch).
+// text answer took 1,070 instructions, here 560 (callgrind on pondrel-calc's batch).
 
 #include <algorithm>
 #include <charconv>

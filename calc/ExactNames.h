@@ -4,7 +4,8 @@
 // program is compiled: a hash of the text's length and three of its letters, its multiplier
 // chosen so that no two names of the list share a slot, then one comparison. A batch matches
 // three names a line; the standard library's hash table, with the text lowered into a buffer
-// first, took about 120 instructions a name, this about 40 (callgrind on pondrel-calc's batch).
+// first, took 134 instructions a line more than this (4,107 against 3,973 a text answer,
+// callgrind on pondrel-calc's batch).
 
 #include "Text.h"
 
