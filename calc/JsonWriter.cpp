@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,20 +18,41 @@ namespace
 // The longest number AppendNumber writes: the digits of the largest double in full.
 constexpr std::size_t MostNumberCharacters = 400;
 
-char *WriteNumber(char *at, double value)
+// A whole number of points, as most ratings are, goes straight to its digits, which is what
+// the shortest text comes to for every whole double under 2^53 (but -0). Tested by a round trip
+// through a 64-bit integer, which unlike std::trunc is not a call of the C library.
+bool IsSmallWhole(double value)
 {
-    // A whole number of points, as most ratings are, goes straight to its digits, which is what
-    // the shortest text below comes to for every whole double under 2^53 (but -0).
-    if (std::fabs(value) < 0x1p53 && value == std::trunc(value) &&
-        !(value == 0 && std::signbit(value)))
-        return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
+    return std::fabs(value) < 0x1p53 &&
+           value == static_cast<double>(static_cast<std::int64_t>(value)) &&
+           !(value == 0 && std::signbit(value));
+}
+
+char *WriteWhole(char *at, double value)
+{
+    return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
+}
+
+// A number that is not a small whole one.
+char *WriteFraction(char *at, double value)
+{
     // The shortest text that reads back exactly, and unlike printf never a locale's decimal
     // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest
     // plain one; it is tried second because it takes twice as long.
     char *end = std::to_chars(at, at + MostNumberCharacters, value).ptr;
+    // to_chars gives the shorter of the two forms, the fixed one on a tie. With a whole part
+    // and a fraction, as most ratings have, the fixed form is the digits and a point, shorter
+    // than the same with an exponent: no need to look for one.
+    if (std::fabs(value) >= 1 && std::fabs(value) < 0x1p53)
+        return end;
     if (std::find(at, end, 'e') != end)
         end = std::to_chars(at, at + MostNumberCharacters, value, std::chars_format::fixed).ptr;
     return end;
+}
+
+char *WriteNumber(char *at, double value)
+{
+    return IsSmallWhole(value) ? WriteWhole(at, value) : WriteFraction(at, value);
 }
 
 bool IsPlain(std::string_view text)
@@ -56,16 +78,16 @@ void TJsonWriter::Put(std::string_view text)
         Out.append(text);
         return;
     }
-    Reserve(text.size());
-    std::memcpy(At, text.data(), text.size());
-    At += text.size();
+    char *at = Reserve(text.size());
+    std::memcpy(at, text.data(), text.size());
+    At = at + text.size();
 }
 
-void TJsonWriter::NewLine()
+char *TJsonWriter::NewLine(char *at) const
 {
     static_assert(1 + 1 + 2 * MaxDepth + 20 <= SeparatorRoom);
-    Put('\n');
-    At = std::fill_n(At, Depth * 2, ' ');
+    *at++ = '\n';
+    return std::fill_n(at, Depth * 2, ' ');
 }
 
 void TJsonWriter::Refuse(const char *why)
@@ -75,50 +97,69 @@ void TJsonWriter::Refuse(const char *why)
 
 TJsonWriter &TJsonWriter::Key(std::string_view name)
 {
-    BeforeValue();
-    Reserve(name.size() + 4);
-    Put('"');
-    Put(name);
-    return AfterName();
+    if (name.size() > sizeof Room / 4)
+        Refuse("JSON member name longer than the writer's room");
+    char *at = Separate(name.size() + 4);
+    *at = '"';
+    std::memcpy(at + 1, name.data(), name.size());
+    return AfterName(at + 1 + name.size());
 }
 
 TJsonWriter &TJsonWriter::String(std::string_view text)
 {
     if (IsPlain(text))
         return PlainString(text);
-    BeforeValue();
+    At = BeforeValue(0);
     Put(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    return Done();
+    return Done(At);
+}
+
+TJsonWriter &TJsonWriter::LongPlainString(std::string_view text)
+{
+    char *at = BeforeValue(1);
+    *at = '"';
+    At = at + 1;
+    Put(text);
+    at = Reserve(1);
+    *at = '"';
+    return Done(at + 1);
 }
 
 TJsonWriter &TJsonWriter::Number(double value)
 {
-    BeforeValue();
-    Reserve(MostNumberCharacters);
-    At = WriteNumber(At, value);
-    return Done();
+    static_assert(sizeof LastNumberText <= MostNumberCharacters);
+    char *at = BeforeValue(MostNumberCharacters);
+    if (IsSmallWhole(value))
+        return Done(WriteWhole(at, value));
+    // The same bits, not the same value: 0 and -0 are written apart. The room reserved holds
+    // the whole of the remembered text, which is copied by its known size.
+    if (LastNumberSize > 0 &&
+        std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(LastNumber)) {
+        std::memcpy(at, LastNumberText, sizeof LastNumberText);
+        return Done(at + LastNumberSize);
+    }
+    char *const end = WriteFraction(at, value);
+    const auto size = static_cast<std::size_t>(end - at);
+    if (size <= sizeof LastNumberText) {
+        LastNumber = value;
+        LastNumberSize = size;
+        std::memcpy(LastNumberText, at, sizeof LastNumberText);
+    }
+    return Done(end);
 }
 
 TJsonWriter &TJsonWriter::Null()
 {
-    BeforeValue();
-    Put("null");
-    return Done();
+    char *at = BeforeValue(4);
+    return Done(std::copy_n("null", 4, at));
 }
 
 TJsonWriter &TJsonWriter::Named(std::int32_t index, std::string_view name)
 {
-    if (!Compact)
-        return BeginObject().Key("index").Integer(index).Key("name").PlainString(name).EndObject();
-    // A batch writes four an answer: as one piece.
-    BeforeValue();
-    Reserve(name.size() + 32);
-    Put(R"({"index":)");
-    At = std::to_chars(At, std::end(Room), index).ptr;
-    Put(R"(,"name":")");
-    Put(name);
-    Put(R"("})");
-    return Done();
+    // The piece has room for the name after the rest, with an index of ten digits.
+    if (Compact && index >= 0 && name.size() + 30 <= sizeof TNamedJson::Compact)
+        return Named(MakeNamedJson(index, name));
+    return BeginObject().Key("index").Integer(index).Key("name").PlainString(name).EndObject();
 }
 
 void AppendNumber(std::string &out, double value)

@@ -7,15 +7,63 @@
 // more than all the rest of the answer. nlohmann still escapes every string that needs it.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace calc
 {
+
+// A name of the game with its index as compact JSON, {"index":i,"name":"..."}, made once: a
+// batch writes three to a dozen an answer, and copying each as one piece of known size took
+// 210 (results) to 360 (plans) instructions an answer fewer than writing it (callgrind on
+// pondrel-calc's batch).
+struct TNamedJson {
+    std::int32_t Index = 0;
+    std::string_view Name;
+    std::array<char, 48> Compact{};
+    std::size_t Size = 0;
+};
+
+// A name too long for the piece, or a negative index, is no constant: it does not compile.
+constexpr TNamedJson MakeNamedJson(std::int32_t index, std::string_view name)
+{
+    TNamedJson named{index, name, {}, 0};
+    const auto put = [&](std::string_view text) {
+        for (const char c : text)
+            named.Compact.at(named.Size++) = c;
+    };
+    put(R"({"index":)");
+    char digits[10];
+    std::size_t count = 0;
+    for (std::uint32_t rest = static_cast<std::uint32_t>(index); rest > 0 || count == 0; rest /= 10)
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    if (index < 0)
+        throw std::logic_error("a negative index");
+    while (count > 0)
+        named.Compact.at(named.Size++) = digits[--count];
+    put(R"(,"name":")");
+    put(name);
+    put(R"("})");
+    return named;
+}
+
+// The pieces of a list of names, by index.
+template <std::size_t Count>
+constexpr std::array<TNamedJson, Count>
+NamedJsonList(const std::array<std::string_view, Count> &names)
+{
+    std::array<TNamedJson, Count> list{};
+    for (std::size_t i = 0; i < Count; ++i)
+        list[i] = MakeNamedJson(static_cast<std::int32_t>(i), names[i]);
+    return list;
+}
 
 class TJsonWriter
 {
@@ -38,10 +86,10 @@ public:
     {
         // The room a separator keeps holds the name and an integer after it too.
         static_assert(2 + 2 * MaxDepth + Size + 3 + 20 <= SeparatorRoom);
-        Separate();
-        Put('"');
-        At = std::copy_n(name, Size - 1, At);
-        return AfterName();
+        char *at = Separate(0);
+        *at = '"';
+        at = std::copy_n(name, Size - 1, at + 1);
+        return AfterName(at);
     }
 
     // Any text, escaped as JSON needs it.
@@ -49,18 +97,18 @@ public:
     // A text known to need no escapes (the game's names, the program's own words and numbers).
     TJsonWriter &PlainString(std::string_view text)
     {
-        BeforeValue();
-        Reserve(text.size() + 2);
-        Put('"');
-        At = std::copy(text.begin(), text.end(), At);
-        Put('"');
-        return Done();
+        if (text.size() > sizeof Room / 4)
+            return LongPlainString(text);
+        char *at = BeforeValue(text.size() + 2);
+        *at = '"';
+        std::memcpy(at + 1, text.data(), text.size());
+        at[text.size() + 1] = '"';
+        return Done(at + text.size() + 2);
     }
     TJsonWriter &Integer(std::int64_t value)
     {
-        BeforeValue();
-        At = std::to_chars(At, std::end(Room), value).ptr;
-        return Done();
+        char *at = BeforeValue(MostIntegerCharacters);
+        return Done(std::to_chars(at, at + MostIntegerCharacters, value).ptr);
     }
     // Plain decimal, the shortest that reads back to the same double: never an exponent.
     TJsonWriter &Number(double value);
@@ -68,92 +116,129 @@ public:
 
     // {"index": i, "name": ...}, the name one of the game's.
     TJsonWriter &Named(std::int32_t index, std::string_view name);
+    TJsonWriter &Named(const TNamedJson &named)
+    {
+        if (!Compact)
+            return Named(named.Index, named.Name);
+        char *at = BeforeValue(sizeof named.Compact);
+        std::memcpy(at, named.Compact.data(), sizeof named.Compact);
+        return Done(at + named.Size);
+    }
 
-    // More than any answer nests; a fixed depth, so no allocation per answer.
+    // More than any answer nests; a fixed depth, so that the indent has known room.
     static constexpr int MaxDepth = 8;
 
 private:
+    // The writer's place is kept in At between calls and in a local pointer within one, and
+    // its members are read before the characters are stored: a character stored through a
+    // pointer may, to the compiler, be any member, which it then reads again after each
+    // character (and the processor, reading a member just after a store, was seen to stall).
+    // And what comes before the next member is one state, not a flag per open bracket. So
+    // written, a batch's JSON answer took 400 instructions fewer (callgrind on pondrel-calc's
+    // batch) and about 8 % less processor time.
+
+    // What was written last, which decides what comes before the next member or element.
+    enum class TLast : unsigned char {
+        Nothing, // the record's start, or a member's name: its value follows at once
+        Open,    // a bracket: the first member follows (indented on a line of its own)
+        Value,   // a value: a comma comes first
+    };
+
     // An object or an array, by its bracket.
     TJsonWriter &Open(char bracket)
     {
-        if (Depth == MaxDepth)
+        const int depth = Depth;
+        if (depth == MaxDepth)
             Refuse("JSON nested deeper than TJsonWriter::MaxDepth");
-        BeforeValue();
-        Put(bracket);
-        Empty[Depth++] = true;
+        char *at = Separate(1);
+        Depth = depth + 1;
+        Last = TLast::Open;
+        *at = bracket;
+        At = at + 1;
         return *this;
     }
     TJsonWriter &Close(char bracket)
     {
-        if (Depth == 0)
+        const int depth = Depth - 1;
+        if (depth < 0)
             Refuse("JSON bracket closed that is not open");
-        if (!Empty[--Depth] && !Compact)
-            NewLine();
-        Reserve(2);
-        Put(bracket);
-        if (Depth == 0 && !Compact)
-            Put('\n');
-        return Done();
+        Depth = depth;
+        const bool compact = Compact;
+        char *at = Reserve(SeparatorRoom);
+        if (Last == TLast::Value && !compact)
+            at = NewLine(at);
+        *at++ = bracket;
+        if (depth == 0 && !compact)
+            *at++ = '\n';
+        return Done(at);
     }
     [[noreturn]] static void Refuse(const char *why);
-    // Room for size more characters at At; more than the writer holds goes to out first.
-    void Reserve(std::size_t size)
+    // Room for size more characters at the returned place; more than the writer holds goes to
+    // out first.
+    char *Reserve(std::size_t size)
     {
         if (static_cast<std::size_t>(std::end(Room) - At) < size)
             Flush();
+        return At;
     }
     void Flush();
-    void Put(char c) { *At++ = c; }
     void Put(std::string_view text);
-    // Nothing between a key and its value; else a comma, a line and the indent, as needed.
-    void BeforeValue()
+    // Before a member's name or a value: nothing after a name; else a comma, a line and the
+    // indent, as needed. Room for them and size more characters after them.
+    char *Separate(std::size_t size)
     {
-        if (AfterKey)
-            AfterKey = false;
-        else
-            Separate();
+        static_assert(MostIntegerCharacters + 4 <= SeparatorRoom);
+        const TLast last = Last;
+        const bool indented = !Compact && last != TLast::Nothing;
+        char *at = Reserve(SeparatorRoom + size);
+        if (last == TLast::Value)
+            *at++ = ',';
+        return indented ? NewLine(at) : at;
     }
-    void Separate()
-    {
-        Reserve(SeparatorRoom);
-        if (Depth == 0)
-            return;
-        if (!Empty[Depth - 1])
-            Put(',');
-        Empty[Depth - 1] = false;
-        if (!Compact)
-            NewLine();
-    }
+    // Before a value, which ends with Done.
+    char *BeforeValue(std::size_t size) { return Separate(size); }
     // Room for the punctuation, the indent and an integer; longer texts reserve their own.
     static constexpr std::size_t SeparatorRoom = 64;
-    void NewLine();
-    // The end of a member's name.
-    TJsonWriter &AfterName()
+    static constexpr std::size_t MostIntegerCharacters = 20;
+    char *NewLine(char *at) const;
+    // The end of a member's name, at at.
+    TJsonWriter &AfterName(char *at)
     {
-        Put('"');
-        Put(':');
-        if (!Compact)
-            Put(' ');
-        AfterKey = true;
+        const bool compact = Compact;
+        at[0] = '"';
+        at[1] = ':';
+        at += 2;
+        if (!compact)
+            *at++ = ' ';
+        At = at;
+        Last = TLast::Nothing;
         return *this;
     }
-    // After a value: at the outermost level, out is given back.
-    TJsonWriter &Done()
+    // After a value that ends at end: at the outermost level, out is given back.
+    TJsonWriter &Done(char *end)
     {
-        if (Depth == 0)
+        const bool outermost = Depth == 0;
+        At = end;
+        Last = TLast::Value;
+        if (outermost)
             Flush();
         return *this;
     }
+    TJsonWriter &LongPlainString(std::string_view text);
 
     std::string &Out;
     bool Compact;
-    bool AfterKey = false;
+    TLast Last = TLast::Nothing;
+    int Depth = 0;
+    // The last number written that has a fraction, and its text: a record often repeats one
+    // (the new rating is the old one when the sale earns nothing), and the shortest digits of
+    // a double take about 250 instructions to find.
+    double LastNumber = 0;
+    std::size_t LastNumberSize = 0; // 0: none yet
+    char LastNumberText[32];
     // A batch answer fits whole; the longest number (the largest double's 309 digits) too.
     char Room[2048];
     char *At = Room;
-    // Per open object or array, nothing in it yet.
-    bool Empty[MaxDepth] = {};
-    int Depth = 0;
 };
 
 // The shortest plain decimal that reads back to the same double, as JSON and CSV write it.

@@ -4,6 +4,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <numeric>
@@ -85,9 +86,11 @@ std::u32string Characters(std::string_view text)
 
 // Letter-case-blind edit distance in characters, not bytes, for pointing at the names the user
 // probably meant.
-std::size_t Distance(const std::u32string &a, const std::u32string &b)
+// row is the caller's, kept from name to name.
+std::size_t Distance(const std::u32string &a, const std::u32string &b,
+                     std::vector<std::size_t> &row)
 {
-    std::vector<std::size_t> row(b.size() + 1);
+    row.resize(b.size() + 1);
     std::iota(row.begin(), row.end(), std::size_t{0});
     for (std::size_t i = 1; i <= a.size(); ++i) {
         std::size_t diagonal = row[0];
@@ -95,7 +98,7 @@ std::size_t Distance(const std::u32string &a, const std::u32string &b)
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
             const std::size_t change = diagonal + (a[i - 1] == b[j - 1] ? 0 : 1);
-            row[j] = std::min({above + 1, row[j - 1] + 1, change});
+            row[j] = std::min(std::min(above, row[j - 1]) + 1, change);
             diagonal = above;
         }
     }
@@ -122,12 +125,6 @@ std::string AllOf(const TNameList &list)
 
 // Enough to point the way; --list gives them all.
 constexpr std::size_t MostCandidates = 3;
-
-template <typename Names>
-TNameList MakeList(std::string_view kind, std::string_view plural, const Names &names)
-{
-    return MakeNameList(kind, plural, {std::begin(names), std::end(names)});
-}
 
 // No name has more words; a text with more abbreviates none.
 constexpr std::size_t MostWords = 8;
@@ -190,50 +187,55 @@ std::string_view AbbreviationKey(std::string_view text, char (&buffer)[64])
 
 } // namespace
 
-TNameList MakeNameList(std::string_view kind, std::string_view plural,
-                       std::vector<std::string_view> names)
+TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names)
 {
-    TNameList list{kind, plural, std::move(names), {}, {}, {}};
-    for (std::size_t i = 0; i < list.Names.size(); ++i) {
-        const auto index = static_cast<std::int32_t>(i);
-        list.Words.push_back(LoweredWords(list.Names[i]));
-        list.Whole.emplace(AsciiLowered(list.Names[i]), index);
-    }
+    TNameList list{kind, plural, names.Names, names, {}, {}, {}};
+    for (const std::string_view name : list.Names)
+        list.Words.push_back(LoweredWords(name));
     return list;
 }
 
+namespace
+{
+
+constexpr std::array<std::string_view, 3> ListNames{"ranks", "wares", "races"};
+
+constexpr TExactTable RankTable(rating::RankNames);
+constexpr TExactTable WareTable(rating::WareNames);
+constexpr TExactTable RaceTable(rating::RaceNames);
+constexpr TExactTable TargetTable(TargetNames);
+constexpr TExactTable ListTable(ListNames);
+
+} // namespace
+
 const TNameList &RankList()
 {
-    static const TNameList list = MakeList("rank", "ranks", rating::RankNames);
+    static const TNameList list = MakeNameList("rank", "ranks", RankTable.View(rating::RankNames));
     return list;
 }
 
 const TNameList &WareList()
 {
-    static const TNameList list = MakeList("ware", "wares", rating::WareNames);
+    static const TNameList list = MakeNameList("ware", "wares", WareTable.View(rating::WareNames));
     return list;
 }
 
 const TNameList &RaceList()
 {
-    static const TNameList list = MakeList("race", "races", rating::RaceNames);
+    static const TNameList list = MakeNameList("race", "races", RaceTable.View(rating::RaceNames));
     return list;
 }
 
 const TNameList &TargetList()
 {
-    static const TNameList list = [] {
-        std::vector<std::string_view> names(std::begin(rating::RankNames),
-                                            std::end(rating::RankNames));
-        names.push_back(rating::TargetName(rating::TopDisplay));
-        return MakeNameList("target rank", "ranks", std::move(names));
-    }();
+    static const TNameList list =
+        MakeNameList("target rank", "ranks", TargetTable.View(TargetNames));
     return list;
 }
 
 const TNameList &ListList()
 {
-    static const TNameList list = MakeNameList("list", "", {"ranks", "wares", "races"});
+    static const TNameList list = MakeNameList("list", "", ListTable.View(ListNames));
     return list;
 }
 
@@ -282,34 +284,22 @@ std::string Shown(std::string_view text)
     return shown;
 }
 
-TNameMatch MatchName(const TNameList &list, std::string_view text)
+namespace
+{
+
+TNameMatch IndexOutOfRange(const TNameList &list, std::string_view text)
+{
+    // Digits need no quotes or escapes, but a long run of them is cut.
+    const std::string shown = text.size() <= 12 ? std::string(text) : Shown(text);
+    return {-1, std::string(list.Kind) + " index " + shown + " is out of range 0 to " +
+                    std::to_string(list.Names.size() - 1)};
+}
+
+// The text's words against every name's, and the nearest names when none fits: a text met for
+// the first time, or a mistake.
+TNameMatch MatchWords(const TNameList &list, std::string_view text, std::string_view key)
 {
     const auto count = static_cast<std::int32_t>(list.Names.size());
-    if (IsDigitsOnly(text)) {
-        const std::string_view digits =
-            text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
-        std::int32_t index = count;
-        if (digits.size() <= 2)
-            std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (index < count)
-            return {index, {}};
-        // Digits need no quotes or escapes, but a long run of them is cut.
-        const std::string shown = text.size() <= 12 ? std::string(text) : Shown(text);
-        return {-1, std::string(list.Kind) + " index " + shown + " is out of range 0 to " +
-                        std::to_string(count - 1)};
-    }
-
-    char buffer[64];
-    if (text.size() <= sizeof buffer) {
-        std::transform(text.begin(), text.end(), buffer, AsciiLower);
-        if (const auto whole = list.Whole.find(std::string_view(buffer, text.size()));
-            whole != list.Whole.end())
-            return {whole->second, {}};
-    }
-    const std::string_view key = AbbreviationKey(text, buffer);
-    if (const auto known = list.Abbreviations.find(key); known != list.Abbreviations.end())
-        return {known->second, {}};
-
     std::string_view words[MostWords];
     const std::size_t typedCount = TypedWords(text, words);
     std::int32_t only = -1;
@@ -339,11 +329,16 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
                         Enumerated(list, fits, " and ") + more};
     }
 
+    // A batch line in a hundred may be a mistake: the names' characters are made once.
+    if (list.Characters.empty()) {
+        for (const std::string_view name : list.Names)
+            list.Characters.push_back(Characters(name));
+    }
     const std::u32string typed = Characters(text);
     std::vector<std::pair<std::size_t, std::int32_t>> ranked;
+    std::vector<std::size_t> row;
     for (std::int32_t i = 0; i < count; ++i)
-        ranked.emplace_back(Distance(typed, Characters(list.Names[static_cast<std::size_t>(i)])),
-                            i);
+        ranked.emplace_back(Distance(typed, list.Characters[static_cast<std::size_t>(i)], row), i);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<std::int32_t> nearest;
@@ -352,6 +347,31 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
     return {-1, "unknown " + std::string(list.Kind) + " " + Shown(text) + "; did you mean " +
                     Enumerated(list, nearest, " or ") + "?" +
                     (list.Plural.empty() ? "" : AllOf(list))};
+}
+
+} // namespace
+
+// The texts a batch meets again and again come first, apart from the rest: this part is
+// small, so it costs no more than they need.
+TNameMatch MatchName(const TNameList &list, std::string_view text)
+{
+    if (IsDigitsOnly(text)) {
+        const std::string_view digits =
+            text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+        auto index = static_cast<std::int32_t>(list.Names.size());
+        if (digits.size() <= 2)
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (static_cast<std::size_t>(index) < list.Names.size())
+            return {index, {}};
+        return IndexOutOfRange(list, text);
+    }
+    if (const std::int32_t whole = list.Exact.Find(text); whole >= 0)
+        return {whole, {}};
+    char buffer[64];
+    const std::string_view key = AbbreviationKey(text, buffer);
+    if (const auto known = list.Abbreviations.find(key); known != list.Abbreviations.end())
+        return {known->second, {}};
+    return MatchWords(list, text, key);
 }
 
 } // namespace calc

@@ -3,8 +3,13 @@
 // Reading a rank, ware or race from the command line: an index, the name in any case, or an
 // abbreviation of it.
 
+#include "ExactNames.h"
+#include "Planner.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,20 +31,31 @@ using TTextTable = std::unordered_map<std::string, std::int32_t, TTextHash, std:
 struct TNameList {
     std::string_view Kind;   // "rank", "ware", "race": for messages
     std::string_view Plural; // "ranks", ...: the --list argument that lists them all
-    std::vector<std::string_view> Names;
+    std::span<const std::string_view> Names;
+    // The names found whole, letter case ignored, with one probe.
+    TExactNames Exact;
     // Each name's words, split at spaces and hyphens and lower-cased, made once, so that a
     // batch's names are matched without splitting or allocating.
     std::vector<std::vector<std::string>> Words;
-    // A batch names the same few things again and again, so a text that names one is looked up
-    // at once: the names lower-cased, made with the list, and the abbreviations already matched
-    // to one name (their words lower-cased, joined by single spaces), remembered as they come:
-    // making all of them would cost a single run more than its answer.
-    TTextTable Whole;
+    // A batch names the same few things again and again, so the abbreviations already matched
+    // to one name (their words lower-cased, joined by single spaces) are remembered as they
+    // come: making all of them would cost a single run more than its answer.
     mutable TTextTable Abbreviations;
+    // Each name's characters lower-cased, for the nearest names to a mistake: made at the
+    // first. The edit distances of a batch's mistaken line took 25,000 instructions, of which
+    // making these was a fifth (callgrind on pondrel-calc's batch).
+    mutable std::vector<std::u32string> Characters;
 };
 
-TNameList MakeNameList(std::string_view kind, std::string_view plural,
-                       std::vector<std::string_view> names);
+TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names);
+
+// The ranks and then the top display, which a plan may aim at.
+inline constexpr auto TargetNames = [] {
+    std::array<std::string_view, rating::TopDisplay + 1> names{};
+    for (std::int32_t target = 0; target <= rating::TopDisplay; ++target)
+        names[static_cast<std::size_t>(target)] = rating::TargetName(target);
+    return names;
+}();
 
 // The lists the command line reads, made once.
 const TNameList &RankList();

@@ -4,9 +4,13 @@
 // to out. In a batch (request.Batch) each answer is one line: the text's lines joined by "; ",
 // a CSV row after the line number, or one JSON object with the line number first.
 
+#include "AnswerBuffer.h"
 #include "JsonWriter.h"
+#include "Names.h"
 #include "Request.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +39,12 @@ void ErrorOutput(const TRequest &request, std::string_view message, std::string 
 // last.
 std::string CsvHeader(const TRequest &request);
 
+// The game's names as JSON, by index.
+inline constexpr auto RankJson = NamedJsonList(rating::RankNames);
+inline constexpr auto WareJson = NamedJsonList(rating::WareNames);
+inline constexpr auto RaceJson = NamedJsonList(rating::RaceNames);
+inline constexpr auto TargetJson = NamedJsonList(TargetNames);
+
 // The version of the JSON records' layout (docs/pondrel-calc.schema.json), raised when a
 // member changes meaning or goes; new members may come without it.
 inline constexpr int JsonFormat = 1;
@@ -46,28 +56,44 @@ void BeginRecord(TJsonWriter &json, const TRequest &request);
 void InputsJson(TJsonWriter &json, const TRequest &request);
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.
-void AppendCsvField(std::string &out, std::string_view field);
+void CsvField(TAnswerBuffer &out, std::string_view field);
 
 // The lines of a text answer, each "label: value": one a line, or in a batch all on one line
 // after the input's line number, as an error record has it, joined by "; ".
 class TTextAnswer
 {
 public:
-    TTextAnswer(std::string &out, const TRequest &request);
+    TTextAnswer(TAnswerBuffer &out, const TRequest &request);
     // A new line, to be appended to.
-    std::string &Line();
-    TTextAnswer &Field(std::string_view label, std::string_view value);
-    TTextAnswer &Field(std::string_view label, std::int64_t value);
+    TAnswerBuffer &Line()
+    {
+        if (!First) {
+            if (Batch)
+                Out.Literal("; ");
+            else
+                Out.Char('\n');
+        }
+        First = false;
+        return Out;
+    }
+    template <std::size_t Size>
+    TTextAnswer &Field(const char (&label)[Size], std::string_view value)
+    {
+        Line().Literal(label).Literal(": ").Text(value);
+        return *this;
+    }
+    template <std::size_t Size> TTextAnswer &Field(const char (&label)[Size], std::int64_t value)
+    {
+        Line().Literal(label).Literal(": ").Integer(value);
+        return *this;
+    }
     // Ends the last line.
-    void End() { Out += '\n'; }
+    void End() { Out.Char('\n'); }
 
 private:
-    std::string &Out;
+    TAnswerBuffer &Out;
     bool Batch;
     bool First = true;
 };
-
-// A whole number as text, appended.
-void AppendInteger(std::string &out, std::int64_t value);
 
 } // namespace calc

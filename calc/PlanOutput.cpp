@@ -57,25 +57,29 @@ void SalesJson(TJsonWriter &json, const std::vector<rating::TPlannedSale> &sales
     json.BeginArray();
     for (const rating::TPlannedSale &sale : sales) {
         json.BeginObject().Key("units").Integer(sale.Units);
-        json.Key("rank").Named(sale.RankIndex, rating::TargetName(sale.RankIndex));
+        json.Key("rank").Named(TargetJson[static_cast<std::size_t>(sale.RankIndex)]);
         json.Key("progress").Integer(sale.Proc).EndObject();
     }
     json.EndArray();
 }
 
 // "label 2 of 3: 15000 units, then Mogul 12"
-void SalesText(TTextAnswer &text, std::string_view label,
+template <std::size_t Size>
+void SalesText(TTextAnswer &text, const char (&label)[Size],
                const std::vector<rating::TPlannedSale> &sales)
 {
     for (std::size_t i = 0; i < sales.size(); ++i) {
-        std::string &out = text.Line().append(label);
-        AppendInteger(out, static_cast<std::int64_t>(i + 1));
-        out += " of ";
-        AppendInteger(out, static_cast<std::int64_t>(sales.size()));
-        out += ": ";
-        AppendInteger(out, sales[i].Units);
-        out.append(" units, then ").append(rating::TargetName(sales[i].RankIndex)) += ' ';
-        AppendInteger(out, sales[i].Proc);
+        text.Line()
+            .Literal(label)
+            .Integer(static_cast<std::int64_t>(i + 1))
+            .Literal(" of ")
+            .Integer(static_cast<std::int64_t>(sales.size()))
+            .Literal(": ")
+            .Integer(sales[i].Units)
+            .Literal(" units, then ")
+            .Text(rating::TargetName(sales[i].RankIndex))
+            .Char(' ')
+            .Integer(sales[i].Proc);
     }
 }
 
@@ -105,7 +109,7 @@ void PlanOutput(const TRequest &request, std::string &out)
         BeginRecord(json, request);
         json.Key("inputs");
         InputsJson(json, request);
-        json.Key("target").Named(target, rating::TargetName(target));
+        json.Key("target").Named(TargetJson[static_cast<std::size_t>(target)]);
         json.Key("outcome").PlainString(KeyName(plan.Outcome));
         json.Key("units");
         orNull(reachable, plan.Units);
@@ -129,28 +133,37 @@ void PlanOutput(const TRequest &request, std::string &out)
         return;
     }
     case TFormat::Csv: {
+        TAnswerBuffer csv(out);
         if (request.Batch)
-            out += std::to_string(request.Line) + ",";
+            csv.Integer(request.Line).Char(',');
         else
-            out += CsvHeader(request);
-        const auto number = [](bool known, std::int64_t value) {
-            return known ? std::to_string(value) : std::string();
+            csv.Text(CsvHeader(request));
+        // A number and its comma; the number left out where it is not known.
+        const auto number = [&](bool known, std::int64_t value) {
+            if (known)
+                csv.Integer(value);
+            csv.Char(',');
         };
-        out += std::string(rating::TargetName(target)) + "," +
-               std::string(OutcomeName(plan.Outcome)) + "," + number(reachable, plan.Units) + "," +
-               number(reachable, split.FullSales) + "," + number(reachable, split.Rest) + "," +
-               number(reachable && request.HasCount, more) + "," +
-               std::string(OutcomeName(window.Outcome)) + "," +
-               number(windowReachable, window.Units) + "," +
-               number(windowReachable, static_cast<std::int64_t>(window.Sales.size()));
-        out += request.Batch ? ",\n" : "\n";
+        csv.Text(rating::TargetName(target)).Char(',').Text(OutcomeName(plan.Outcome)).Char(',');
+        number(reachable, plan.Units);
+        number(reachable, split.FullSales);
+        number(reachable, split.Rest);
+        number(reachable && request.HasCount, more);
+        csv.Text(OutcomeName(window.Outcome)).Char(',');
+        number(windowReachable, window.Units);
+        if (windowReachable)
+            csv.Integer(static_cast<std::int64_t>(window.Sales.size()));
+        if (request.Batch)
+            csv.Char(','); // the error's column, empty
+        csv.Char('\n');
         return;
     }
     case TFormat::Text:
         break;
     }
 
-    TTextAnswer text(out, request);
+    TAnswerBuffer buffer(out);
+    TTextAnswer text(buffer, request);
     text.Field("target", rating::TargetName(target)).Field("outcome", OutcomeName(plan.Outcome));
     if (reachable) {
         text.Field("units", plan.Units)

@@ -21,37 +21,29 @@ std::string_view OutcomeName(rating::TResultMode mode)
     return "moved";
 }
 
-std::string_view RankName(std::int32_t index)
-{
-    return rating::RankNames[static_cast<std::size_t>(index)];
-}
-
 } // namespace
 
 void InputsJson(TJsonWriter &json, const TRequest &request)
 {
     const rating::TRatingInput &input = request.Input;
     json.BeginObject();
-    json.Key("rank").Named(input.RankIndex, RankName(input.RankIndex));
+    json.Key("rank").Named(RankJson[static_cast<std::size_t>(input.RankIndex)]);
     json.Key("progress").BeginObject();
     json.Key("value").Integer(input.RankProc).Key("text").String(request.ProcText).EndObject();
-    json.Key("ware").Named(input.WareIndex,
-                           rating::WareNames[static_cast<std::size_t>(input.WareIndex)]);
+    json.Key("ware").Named(WareJson[static_cast<std::size_t>(input.WareIndex)]);
     json.Key("count");
     if (request.HasCount)
         json.Integer(input.WareCount);
     else
         json.Null();
-    json.Key("race").Named(input.RaceIndex,
-                           rating::RaceNames[static_cast<std::size_t>(input.RaceIndex)]);
+    json.Key("race").Named(RaceJson[static_cast<std::size_t>(input.RaceIndex)]);
     json.EndObject();
 }
 
 void ResultOutput(const TRequest &request, std::string &out)
 {
     const rating::TRatingResult result = rating::ComputeRating(request.Input);
-    const rating::TResultTexts texts =
-        rating::MakeResultTexts(result, request.Input.RankIndex, request.ProcText);
+    const rating::TResultTextViews texts(result, request.Input.RankIndex, request.ProcText);
 
     switch (request.Format) {
     case TFormat::Json: {
@@ -73,7 +65,7 @@ void ResultOutput(const TRequest &request, std::string &out)
         const bool moved = result.Mode == rating::TResultMode::rmMoved;
         json.Key("rank");
         if (moved)
-            json.Named(result.NewRankIndex, RankName(result.NewRankIndex));
+            json.Named(RankJson[static_cast<std::size_t>(result.NewRankIndex)]);
         else
             json.Null();
         json.Key("percent");
@@ -86,24 +78,30 @@ void ResultOutput(const TRequest &request, std::string &out)
             out += '\n';
         return;
     }
-    case TFormat::Csv:
+    case TFormat::Csv: {
+        TAnswerBuffer csv(out);
         if (request.Batch)
-            out += std::to_string(request.Line) + ",";
+            csv.Integer(request.Line).Char(',');
         else
-            out += CsvHeader(request);
-        for (const std::string *text : {&texts.OldRatingText, &texts.DeltaText, &texts.NewRankText,
-                                        &texts.NewProcText, &texts.NewRatingText}) {
-            AppendCsvField(out, *text);
-            out += ',';
+            csv.Text(CsvHeader(request));
+        bool first = true;
+        for (const std::string_view text : {texts.OldRatingText, texts.DeltaText, texts.NewRankText,
+                                            texts.NewProcText, texts.NewRatingText}) {
+            if (!first)
+                csv.Char(',');
+            first = false;
+            CsvField(csv, text);
         }
-        if (!request.Batch)
-            out.pop_back();
-        out += '\n';
+        if (request.Batch)
+            csv.Char(','); // the error's column, empty
+        csv.Char('\n');
         return;
+    }
     case TFormat::Text:
         break;
     }
-    TTextAnswer(out, request)
+    TAnswerBuffer buffer(out);
+    TTextAnswer(buffer, request)
         .Field("old rating", texts.OldRatingText)
         .Field("delta", texts.DeltaText)
         .Field("new rank", texts.NewRankText)

@@ -41,11 +41,12 @@ constexpr bool IsSignedDecimal(std::string_view text)
     return IsDigitsOnly(text);
 }
 
-// The same letters in any ASCII case.
+// The same letters in any ASCII case. Equal bytes first: most letters of a typed name are
+// already in the name's own case.
 constexpr bool SameLetters(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
+               return x == y || AsciiLower(x) == AsciiLower(y);
            });
 }
 

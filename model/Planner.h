@@ -5,6 +5,7 @@
 
 #include "Rating.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,11 @@ TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank,
                          const TUnitsPlan &unitsFromInput);
 
 // What the new-rank field shows on reaching the target: a rank name, or the top display.
-std::string_view TargetName(std::int32_t targetRank);
+constexpr std::string_view TargetName(std::int32_t targetRank)
+{
+    if (targetRank < TopDisplay)
+        return RankNames[static_cast<std::size_t>(targetRank)];
+    return TopDisplayText;
+}
 
 } // namespace rating

@@ -2,6 +2,7 @@
 
 #include "Rating.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -26,36 +27,11 @@ void IncrementDigits(std::string &digits)
     digits.insert(digits.begin(), '1');
 }
 
-} // namespace
-
-std::string FormatPoints(double value)
+// Eighteen significant digits first, ties to even; then whole points from the first dropped
+// digit alone, so halves go away from zero.
+std::string DigitsOfPoints(double value)
 {
-    // to_chars, unlike printf or streams, ignores the C locale, which the Qt application sets
-    // from the environment.
     char buffer[64];
-    if (!std::isfinite(value)) {
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        return std::string(buffer, end);
-    }
-    if (value == 0) {
-        return "0";
-    }
-    // Every figure the program makes lies below 2^31 points, and there rounding the double
-    // itself, halves away from zero, comes to the same as the two steps below: a double's
-    // spacing there is wider than half a unit of its 18th digit, so that digit's rounding cannot
-    // move a fraction across a half. A sixth of the instructions of the digits' way (88 against
-    // 560 a call, callgrind on pondrel-calc's batch).
-    if (std::fabs(value) < 0x1p31) {
-        const auto whole = static_cast<std::int64_t>(std::round(value));
-        if (whole == 0) {
-            return "0"; // no "-0" for a small negative value
-        }
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
-        return std::string(buffer, end);
-    }
-
-    // Eighteen significant digits first, ties to even; then whole points from the first dropped
-    // digit alone, so halves go away from zero.
     constexpr int significantDigits = 18;
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                    std::chars_format::scientific, significantDigits - 1)
@@ -97,42 +73,96 @@ std::string FormatPoints(double value)
     return value < 0 ? "-" + whole : whole;
 }
 
-std::string FormatProc(std::int64_t value)
+char *Written(char *at, std::string_view text)
+{
+    return std::copy(text.begin(), text.end(), at);
+}
+
+} // namespace
+
+char *WritePoints(char *at, double value)
+{
+    // to_chars, unlike printf or streams, ignores the C locale, which the Qt application sets
+    // from the environment.
+    char *const end = at + MostPointsCharacters;
+    if (!std::isfinite(value)) {
+        return std::to_chars(at, end, value).ptr;
+    }
+    if (value == 0) {
+        return Written(at, "0");
+    }
+    // Every figure the program makes lies below 2^31 points, and there rounding the double
+    // itself, halves away from zero, comes to the same as the two steps of DigitsOfPoints: a
+    // double's spacing there is wider than half a unit of its 18th digit, so that digit's
+    // rounding cannot move a fraction across a half. A sixth of the instructions of the digits'
+    // way (88 against 560 a call, callgrind on pondrel-calc's batch).
+    if (std::fabs(value) < 0x1p31) {
+        const auto whole = static_cast<std::int64_t>(std::round(value));
+        if (whole == 0) {
+            return Written(at, "0"); // no "-0" for a small negative value
+        }
+        return std::to_chars(at, end, whole).ptr;
+    }
+    return Written(at, DigitsOfPoints(value));
+}
+
+std::string FormatPoints(double value)
+{
+    char buffer[MostPointsCharacters];
+    return std::string(buffer, WritePoints(buffer, value));
+}
+
+char *WriteProc(char *at, std::int64_t value)
 {
     // Unlike "%.0d", zero is written as a digit, so a percent is never an empty text.
+    return std::to_chars(at, at + 24, value).ptr;
+}
+
+std::string FormatProc(std::int64_t value)
+{
     char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return std::string(buffer, WriteProc(buffer, value));
+}
+
+TResultTextViews::TResultTextViews(const TRatingResult &result, std::int32_t rankIndex,
+                                   std::string_view procText)
+{
+    const auto view = [](const char *begin, const char *end) {
+        return std::string_view(begin, static_cast<std::size_t>(end - begin));
+    };
+    OldRatingText = view(OldRatingDigits, WritePoints(OldRatingDigits, result.OldRating));
+    DeltaText = view(DeltaDigits, WritePoints(DeltaDigits, result.Delta));
+
+    switch (result.Mode) {
+    case TResultMode::rmCapped:
+        // The top display: not a rank of the table, and the program's only grouped number.
+        NewRankText = TopDisplayText;
+        NewProcText = "0";
+        NewRatingText = "10 000 000";
+        return;
+    case TResultMode::rmUnchanged:
+        // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
+        // stays empty and a leading zero stays.
+        NewRankText = RankNames[static_cast<std::size_t>(rankIndex)];
+        NewProcText = procText;
+        NewProcIsEcho = true;
+        NewRatingText = OldRatingText;
+        return;
+    case TResultMode::rmMoved:
+        break;
+    }
+    NewRankText = RankNames[static_cast<std::size_t>(result.NewRankIndex)];
+    NewProcText = view(NewProcDigits, WriteProc(NewProcDigits, result.NewProc));
+    NewRatingText = view(NewRatingDigits, WritePoints(NewRatingDigits, result.NewRating));
 }
 
 TResultTexts MakeResultTexts(const TRatingResult &result, std::int32_t rankIndex,
                              std::string_view procText)
 {
-    std::string oldRatingText = FormatPoints(result.OldRating);
-    std::string deltaText = FormatPoints(result.Delta);
-
-    switch (result.Mode) {
-    case TResultMode::rmCapped:
-        // The top display: not a rank of the table, and the program's only grouped number.
-        return {std::move(oldRatingText), std::move(deltaText), std::string(TopDisplayText), "0",
-                "10 000 000"};
-    case TResultMode::rmUnchanged: {
-        // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
-        // stays empty and a leading zero stays.
-        std::string newRatingText = oldRatingText;
-        return {std::move(oldRatingText),
-                std::move(deltaText),
-                std::string(RankNames[static_cast<std::size_t>(rankIndex)]),
-                std::string(procText),
-                std::move(newRatingText),
-                true};
-    }
-    case TResultMode::rmMoved:
-        break;
-    }
-    return {std::move(oldRatingText), std::move(deltaText),
-            std::string(RankNames[static_cast<std::size_t>(result.NewRankIndex)]),
-            FormatProc(result.NewProc), FormatPoints(result.NewRating)};
+    const TResultTextViews texts(result, rankIndex, procText);
+    return {std::string(texts.OldRatingText), std::string(texts.DeltaText),
+            std::string(texts.NewRankText),   std::string(texts.NewProcText),
+            std::string(texts.NewRatingText), texts.NewProcIsEcho};
 }
 
 } // namespace rating

@@ -9,6 +9,23 @@
 //
 // --calc measures another build of the program (an older one, say) on the same input;
 // --keep-input leaves the request lines in FILE, to compare two builds' answers byte for byte.
+//
+// What the batch's own speed work gave, on these lines (a build before it against one after,
+// both answering the same kept input with the same bytes). Instructions an answer, callgrind
+// on 100,000 lines, all of the program's over the answers; answers a second, the median of
+// five runs' processor time on a shared two-core machine, three rounds of both builds in turn:
+// the first round, then the range of the other two, which the machine's other load slowed by
+// up to a half:
+//
+//                          instructions      answers a second, millions
+//                          before   after    before              after
+//   text                    4,107   2,838    2.51; 1.66 to 1.77  3.19; 2.37 to 2.44
+//   CSV                     4,580   2,999    1.55; 1.54 to 1.70  3.19; 2.26 to 2.29
+//   JSON Lines              6,399   4,777    1.00; 1.03 to 1.42  1.92; 1.10 to 1.14
+//   --next                  4,550   3,501    1.23; 1.29 to 1.79  2.34; 1.68 to 1.75
+//   --next --json           5,912   4,582    0.85; 0.86 to 0.89  1.29; 0.90 to 0.96
+//   --to 15                 3,692   2,858    1.73; 1.68 to 1.69  3.05; 2.20 to 2.24
+//   --to SUPRAVEL --json    6,373   4,917    0.76; 0.75          1.28; 0.92 to 0.95
 
 #include "Output.h"
 #include "Rating.h"

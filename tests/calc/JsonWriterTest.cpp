@@ -22,6 +22,10 @@ void WriteRecord(calc::TJsonWriter &writer)
     writer.Key("escaped").String("a \"quote\", a \\ and a\ttab");
     writer.Key("none").Null().Key("whole").Number(300000).Key("negative zero").Number(-0.0);
     writer.Key("fraction").Number(66.64907651715039).Key("huge").Number(1e300);
+    // A number again, as the new rating repeats the old, and then its negative and a zero
+    // after it: the writer remembers the last one with a fraction.
+    writer.Key("again").Number(66.64907651715039).Key("negated").Number(-66.64907651715039);
+    writer.Key("small").Number(0.000125).Key("small again").Number(0.000125);
     writer.Key("empty").BeginObject().EndObject().Key("list").BeginArray();
     for (int i = 0; i < 2000; ++i)
         writer.Named(i, "GHEPT");
@@ -49,6 +53,11 @@ TEST(JsonWriter, WritesWhatReadsBack)
                   std::string::npos);
         EXPECT_EQ(read["fraction"].get<double>(), 66.64907651715039);
         EXPECT_EQ(read["huge"].get<double>(), 1e300);
+        EXPECT_EQ(read["again"].get<double>(), 66.64907651715039);
+        EXPECT_EQ(read["negated"].get<double>(), -66.64907651715039);
+        EXPECT_EQ(read["small again"].get<double>(), 0.000125);
+        EXPECT_NE(out.find(std::string("\"small again\":") + (compact ? "" : " ") + "0.000125,"),
+                  std::string::npos);
         EXPECT_TRUE(read["empty"].empty());
         ASSERT_EQ(read["list"].size(), 2000u);
         EXPECT_EQ(read["list"][1999]["index"], 1999);

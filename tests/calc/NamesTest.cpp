@@ -67,6 +67,35 @@ TEST(MatchName, IndicesNamesAndAbbreviations)
     }
 }
 
+// The whole names are found by a hash of a few letters and one comparison: every name of
+// every list must come back as itself in any case, and a text the hash cannot tell from a name
+// (the same length and the same letters where it looks) must not.
+TEST(MatchName, EveryWholeNameOfEveryListAndNoLookAlike)
+{
+    const std::pair<const char *, const calc::TNameList *> lists[] = {
+        {"ranks", &calc::RankList()},
+        {"wares", &calc::WareList()},
+        {"races", &calc::RaceList()},
+        {"target ranks", &calc::TargetList()},
+        {"what --list lists", &calc::ListList()},
+    };
+    for (const auto &[kind, list] : lists) {
+        for (std::size_t i = 0; i < list->Names.size(); ++i) {
+            const std::string name(list->Names[i]);
+            SCOPED_TRACE(std::string(kind) + ": " + name);
+            std::string upper = name, lookAlike = name;
+            std::transform(upper.begin(), upper.end(), upper.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+            EXPECT_EQ(calc::MatchName(*list, name).Index, static_cast<std::int32_t>(i));
+            EXPECT_EQ(calc::MatchName(*list, upper).Index, static_cast<std::int32_t>(i));
+            // The second letter is none the hash reads in a name of four or more.
+            lookAlike[1] = '#';
+            EXPECT_EQ(list->Exact.Find(lookAlike), -1);
+            EXPECT_EQ(list->Exact.Find(name + " "), -1);
+        }
+    }
+}
+
 TEST(MatchName, AnAmbiguousTextListsTheFittingNamesOnly)
 {
     const calc::TNameMatch match = calc::MatchName(Wares(), "g");
