@@ -83,13 +83,25 @@ def notice(entry, texts):
     if entry.get("Homepage"):
         lines.append(entry["Homepage"])
     lines.append("")
-    if entry.get("Copyright"):
-        lines.append(entry["Copyright"].strip())
+    copyright = entry.get("Copyright") or ""
+    # One text in Qt 6.4, a list of lines in Qt 6.8.
+    if isinstance(copyright, list):
+        copyright = "\n".join(copyright)
+    if copyright.strip():
+        lines.append(copyright.strip())
     lines.append("License: %s" % " / ".join(filter(None, (entry.get("License"),
                                                              entry.get("LicenseId")))))
     for text in texts:
         lines += ["", text]
     return "\n".join(lines) + "\n"
+
+
+def listed_files(entry):
+    """The files an attribution entry covers: one text of names (Qt 6.4), or a list (Qt 6.8)."""
+    listed = entry.get("Files") or entry.get("Path") or ""
+    if isinstance(listed, str):
+        listed = re.split(r"[\s,]+", listed.strip())
+    return [name for name in listed if name]
 
 
 def main():
@@ -106,8 +118,7 @@ def main():
             continue
         folder = os.path.dirname(path)
         for entry in read_attributions(path):
-            listed = re.split(r"[\s,]+", (entry.get("Files") or entry.get("Path") or "").strip())
-            listed = [os.path.join(folder, name) for name in listed if name]
+            listed = [os.path.join(folder, name) for name in listed_files(entry)]
             files = [file for item in listed or [folder] for file in files_under(item)]
             compiled = {file for file in files if file.endswith(COMPILED)}
             compiled |= includes.compiled_including({os.path.basename(file) for file in files
