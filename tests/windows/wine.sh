@@ -24,11 +24,23 @@ state=$WINEPREFIX.session
 server=$(dirname "$(readlink -f "$(command -v "$wine")")")/wineserver
 [ -x "$server" ] || server=wineserver
 
-# Wine reads the resolution from the registry as each program starts.
+# The Wine server for the run and Wine's own services, started on no pipe of a check: they
+# outlive the programs, and a check's output held open would keep ctest waiting.
+start_server() {
+    "$server" -p </dev/null >/dev/null 2>&1
+    "$wine" wineboot </dev/null >/dev/null 2>&1
+}
+
+# The resolution is read from the registry: by Wine 8 as each program starts, but Wine 10 gives
+# a program that follows each monitor's resolution (as Qt 6.8 does) what the session's desktop
+# read when it started, so the session starts again with the new one.
 set_dpi() {
     local dpi=${WINE_DPI:-96}
     [ "$(cat "$state/dpi" 2>/dev/null || echo 96)" = "$dpi" ] && return
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    "$server" -k 2>/dev/null || true
+    "$server" -w
+    start_server
     echo "$dpi" >"$state/dpi"
 }
 
@@ -83,10 +95,7 @@ start)
     fonts=$(dirname "$(readlink -f "$(command -v "$wine")")")/../../share/wine/fonts
     [ -f "$fonts/marlett.ttf" ] || { echo "FAIL: no Wine fonts in $fonts; install fonts-wine"; exit 1; }
     cp "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
-    # One server for the run, and Wine's own services started now, on no pipe of a check: they
-    # outlive the programs, and a check's output held open would keep ctest waiting.
-    "$server" -p </dev/null >/dev/null 2>&1
-    "$wine" wineboot </dev/null >/dev/null 2>&1
+    start_server
     trap - EXIT
     echo "Wine session ready: $WINEPREFIX on display $DISPLAY"
     ;;
