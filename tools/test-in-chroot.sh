@@ -20,4 +20,7 @@ chroot_mount "$root"
 tree=$root/root/pondrel
 mkdir -p "$tree"
 git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$tree"
-time chroot_run "$root" bash -c 'cd /root/pondrel && bash tools/dev.sh test'
+# The copy has no git history, from which the test command takes the date every build writes;
+# without it two builds of the release differ by the time they were made.
+epoch=$(git log -1 --format=%ct)
+time chroot_run "$root" env SOURCE_DATE_EPOCH="$epoch" bash -c 'cd /root/pondrel && bash tools/dev.sh test'
