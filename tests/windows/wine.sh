@@ -25,10 +25,23 @@ server=$(dirname "$(readlink -f "$(command -v "$wine")")")/wineserver
 [ -x "$server" ] || server=wineserver
 
 # The Wine server for the run and Wine's own services, started on no pipe of a check: they
-# outlive the programs, and a check's output held open would keep ctest waiting.
+# outlive the programs, and a check's output held open would keep ctest waiting. A server that
+# finds the prefix taken ends with status 2: a Wine program still ending when the last server
+# went may have started its own, which lives only as long as its programs. That one is ended
+# and the run's started again.
 start_server() {
-    "$server" -p </dev/null >/dev/null 2>&1
-    "$wine" wineboot </dev/null >/dev/null 2>&1
+    local attempt status
+    for attempt in 1 2 3; do
+        status=0
+        "$server" -p </dev/null >/dev/null 2>&1 || status=$?
+        [ "$status" = 2 ] || break
+        "$server" -k 2>/dev/null || true
+        "$server" -w
+    done
+    [ "$status" = 0 ] || { echo "FAIL: the Wine server did not start (status $status)"; exit 1; }
+    status=0
+    "$wine" wineboot </dev/null >/dev/null 2>&1 || status=$?
+    [ "$status" = 0 ] || { echo "FAIL: wineboot failed (status $status)"; exit 1; }
 }
 
 # The resolution is read from the registry: by Wine 8 as each program starts, but Wine 10 gives
@@ -37,7 +50,8 @@ start_server() {
 set_dpi() {
     local dpi=${WINE_DPI:-96}
     [ "$(cat "$state/dpi" 2>/dev/null || echo 96)" = "$dpi" ] && return
-    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null ||
+        { echo "FAIL: the resolution $dpi could not be set"; exit 1; }
     "$server" -k 2>/dev/null || true
     "$server" -w
     start_server
@@ -113,10 +127,18 @@ suite)
     report=$(mktemp "$state/report.XXXXXX")
     guard=$(dirname "$1")/no_dialog.exe
     [ -f "$guard" ] || { echo "FAIL: no $guard beside the suite"; exit 1; }
-    status=0
     session
-    "$wine" "$guard" "$1" -platform windows -o "Z:${report//\//\\},txt" "${@:2}" ||
-        status=$?
+    # A program that ends before its first test leaves the report empty, with only its status
+    # to go by: one that could not start in a session just started again, which was seen once
+    # in many runs. Such a start is tried once more; a suite that fails a test is not.
+    for attempt in 1 2; do
+        status=0
+        "$wine" "$guard" "$1" -platform windows -o "Z:${report//\//\\},txt" "${@:2}" ||
+            status=$?
+        [ -s "$report" ] && break
+        echo "$(basename "$1") ended with status $status and wrote no report (start $attempt of 2)"
+        [ "$status" != 0 ] || break
+    done
     cat "$report"
     rm -f "$report"
     exit "$status"
