@@ -33,9 +33,42 @@ char *WriteWhole(char *at, double value)
     return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
 }
 
+// A number of one to three decimals in the range where a decimal of three differs from the
+// next by more than a double's step (so no other of as few digits reads back to it), found by
+// scaling, rounding and dividing back: the shortest text without the general search, which
+// takes some 500 instructions. A rating read as "29.3" is such a number; nullptr for the rest.
+char *WriteFewDecimals(char *at, double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1 && magnitude < 0x1p40))
+        return nullptr;
+    std::int64_t scale = 1;
+    for (int decimals = 1; decimals <= 3; ++decimals) {
+        scale *= 10;
+        const auto scaled = static_cast<std::int64_t>(magnitude * static_cast<double>(scale) + 0.5);
+        // The division is exact to the nearest double, as reading the decimal back is.
+        if (static_cast<double>(scaled) / static_cast<double>(scale) != magnitude)
+            continue;
+        if (value < 0)
+            *at++ = '-';
+        at = std::to_chars(at, at + MostNumberCharacters, scaled / scale).ptr;
+        *at++ = '.';
+        // The fraction's digits, leading zeros too.
+        std::int64_t fraction = scaled % scale;
+        for (int place = decimals - 1; place >= 0; --place) {
+            at[place] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        return at + decimals;
+    }
+    return nullptr;
+}
+
 // A number that is not a small whole one.
 char *WriteFraction(char *at, double value)
 {
+    if (char *const end = WriteFewDecimals(at, value))
+        return end;
     // The shortest text that reads back exactly, and unlike printf never a locale's decimal
     // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest
     // plain one; it is tried second because it takes twice as long.
