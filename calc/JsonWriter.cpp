@@ -33,33 +33,43 @@ char *WriteWhole(char *at, double value)
     return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
 }
 
-// A number of one to three decimals in the range where a decimal of three differs from the
-// next by more than a double's step (so no other of as few digits reads back to it), found by
-// scaling, rounding and dividing back: the shortest text without the general search, which
-// takes some 500 instructions. A rating read as "29.3" is such a number; nullptr for the rest.
-char *WriteFewDecimals(char *at, double value)
+// Exact arithmetic on a double's significand times a power of ten (below 2^110).
+__extension__ using TWide = unsigned __int128;
+
+// A number of at least 1 and below 2^53 with a fraction, as ratings with a fraction are: the
+// shortest decimal that reads back, found in integers. The double is m / 2^f exactly; for each
+// count of decimals k the nearest decimal of k places is n / 10^k with n = m * 10^k / 2^f
+// rounded (half to even, as the library's search breaks a tie), and it reads back when it lies
+// within half a step of the double (on the step's edge only when m is even, as reading rounds
+// to even). The first such k is the shortest. The library's general search took some 500
+// instructions a number; this, about a tenth of that for a rating's few decimals.
+char *WriteShortFraction(char *at, double value)
 {
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1 && magnitude < 0x1p40))
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int power = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    if (power < 0 || power > 52)
         return nullptr;
-    std::int64_t scale = 1;
-    for (int decimals = 1; decimals <= 3; ++decimals) {
-        scale *= 10;
-        const auto scaled = static_cast<std::int64_t>(magnitude * static_cast<double>(scale) + 0.5);
-        // The division is exact to the nearest double, as reading the decimal back is.
-        if (static_cast<double>(scaled) / static_cast<double>(scale) != magnitude)
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const int f = 52 - power;
+    const TWide step = TWide{1} << f, half = step >> 1;
+    std::uint64_t ten = 1; // 10^k
+    for (int k = 1; k <= 17; ++k) {
+        ten *= 10;
+        const TWide scaled = TWide{m} * ten;
+        auto n = static_cast<std::uint64_t>(scaled >> f);
+        const TWide rest = scaled & (step - 1);
+        if (rest > half || (rest == half && (n & 1) != 0))
+            ++n;
+        const TWide distance = rest > half ? step - rest : rest; // in 10^-k / 2^f
+        if (2 * distance > ten || (2 * distance == ten && (m & 1) != 0))
             continue;
         if (value < 0)
             *at++ = '-';
-        at = std::to_chars(at, at + MostNumberCharacters, scaled / scale).ptr;
-        *at++ = '.';
-        // The fraction's digits, leading zeros too.
-        std::int64_t fraction = scaled % scale;
-        for (int place = decimals - 1; place >= 0; --place) {
-            at[place] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        return at + decimals;
+        char *const end = std::to_chars(at, at + MostNumberCharacters, n).ptr;
+        // The point before the last k digits; n has more, as the number is at least 1.
+        std::memmove(end - k + 1, end - k, static_cast<std::size_t>(k));
+        end[-k] = '.';
+        return end + 1;
     }
     return nullptr;
 }
@@ -67,7 +77,7 @@ char *WriteFewDecimals(char *at, double value)
 // A number that is not a small whole one.
 char *WriteFraction(char *at, double value)
 {
-    if (char *const end = WriteFewDecimals(at, value))
+    if (char *const end = WriteShortFraction(at, value))
         return end;
     // The shortest text that reads back exactly, and unlike printf never a locale's decimal
     // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest

@@ -80,9 +80,10 @@ std::string ShortestFixed(double value)
                        std::to_chars(text, std::end(text), value, std::chars_format::fixed).ptr);
 }
 
-// Numbers of a few decimals have a shortcut; it must give the general search's text, at its
-// edges (a magnitude of 1 and 2^40, decimals that round up, sums that are not the short decimal
-// they look like) and over a sweep of short decimals and of doubles at random.
+// Numbers from 1 to 2^53 have a shortcut; it must give the general search's text, at its edges
+// (magnitudes of 1 and 2^52, the longest fractions, a tie between two shortest decimals, sums
+// that are not the short decimal they look like) and over a sweep of short decimals and of
+// doubles at random.
 TEST(JsonWriter, WritesTheShortestDecimal)
 {
     std::vector<double> values{29.3,
@@ -101,15 +102,20 @@ TEST(JsonWriter, WritesTheShortestDecimal)
                                0x1p40 + 0.5,
                                0x1p39 + 0.125,
                                1868405.4617414249,
+                               524288.00048828125,
+                               0x1p52 + 0.5,
+                               0x1p53 - 1.5,
+                               1 + 0x1p-52,
+                               2 - 0x1p-52,
                                16738946.61065963,
                                123456789.001};
     for (std::int64_t i = 1; i < 200000; i += 7)
         for (const double scale : {10.0, 100.0, 1000.0, 10000.0})
             values.push_back(static_cast<double>(i) / scale);
     std::mt19937_64 random(23);
-    for (int i = 0; i < 20000; ++i) {
-        // Bits with an exponent between 2^-2 and 2^44, either sign.
-        const std::uint64_t exponent = 1021 + random() % 46;
+    for (int i = 0; i < 200000; ++i) {
+        // Bits with an exponent between 2^-2 and 2^54, either sign.
+        const std::uint64_t exponent = 1021 + random() % 56;
         values.push_back(std::bit_cast<double>((random() & 0x800fffffffffffffu) | exponent << 52));
     }
     for (const double value : values) {
