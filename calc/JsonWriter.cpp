@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -36,42 +37,98 @@ char *WriteWhole(char *at, double value)
 // Exact arithmetic on a double's significand times a power of ten (below 2^110).
 __extension__ using TWide = unsigned __int128;
 
+// For f bits after the binary point, the fewest decimal places that tell apart every two
+// doubles of that step (10^places at least 2^f), and 10^places.
+struct TDecimalScale {
+    int Places = 0;
+    std::uint64_t Ten = 1;
+};
+constexpr auto PowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+// The decimals of the numbers players type, tried first.
+constexpr int FewDecimals = 3;
+constexpr auto DecimalScales = [] {
+    std::array<TDecimalScale, 53> scales{};
+    for (std::size_t f = 0; f < scales.size(); ++f)
+        while (scales[f].Ten < std::uint64_t{1} << f) {
+            scales[f].Ten *= 10;
+            ++scales[f].Places;
+        }
+    return scales;
+}();
+
 // A number of at least 1 and below 2^53 with a fraction, as ratings with a fraction are: the
-// shortest decimal that reads back, found in integers. The double is m / 2^f exactly; for each
-// count of decimals k the nearest decimal of k places is n / 10^k with n = m * 10^k / 2^f
-// rounded (half to even, as the library's search breaks a tie), and it reads back when it lies
-// within half a step of the double (on the step's edge only when m is even, as reading rounds
-// to even). The first such k is the shortest. The library's general search took some 500
-// instructions a number; this, about a tenth of that for a rating's few decimals.
+// shortest decimal that reads back, found in integers; nullptr for other numbers. The double
+// is m / 2^f exactly. At the scale's places, the decimals that read back to it are the integers
+// from lo to hi, those within half a step of it (on the step's edge only when m is even, as
+// reading rounds a tie to even); digits are dropped from both while a decimal with fewer is
+// still among them, and of those the one nearest the double is written (a tie to the even one),
+// as the library's general search chooses, which took some 500 instructions a number.
 char *WriteShortFraction(char *at, double value)
 {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int power = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-    if (power < 0 || power > 52)
+    if (power < 0 || power > 51)
         return nullptr;
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
     const int f = 52 - power;
-    const TWide step = TWide{1} << f, half = step >> 1;
-    std::uint64_t ten = 1; // 10^k
-    for (int k = 1; k <= 17; ++k) {
-        ten *= 10;
-        const TWide scaled = TWide{m} * ten;
-        auto n = static_cast<std::uint64_t>(scaled >> f);
-        const TWide rest = scaled & (step - 1);
-        if (rest > half || (rest == half && (n & 1) != 0))
-            ++n;
-        const TWide distance = rest > half ? step - rest : rest; // in 10^-k / 2^f
-        if (2 * distance > ten || (2 * distance == ten && (m & 1) != 0))
-            continue;
-        if (value < 0)
-            *at++ = '-';
-        char *const end = std::to_chars(at, at + MostNumberCharacters, n).ptr;
-        // The point before the last k digits; n has more, as the number is at least 1.
-        std::memmove(end - k + 1, end - k, static_cast<std::size_t>(k));
-        end[-k] = '.';
-        return end + 1;
+    const auto [places, ten] = DecimalScales[static_cast<std::size_t>(f)];
+    // The double times 10^places times 2^f, and the edges of its reading twice that.
+    const TWide exact = TWide{m} * ten;
+    const TWide below = 2 * exact - ten, above = 2 * exact + ten;
+    const TWide edgeBits = (TWide{1} << (f + 1)) - 1;
+    const bool even = (m & 1) == 0;
+    auto lo = static_cast<std::uint64_t>(below >> (f + 1));
+    if (!(even && (below & edgeBits) == 0))
+        ++lo;
+    auto hi = static_cast<std::uint64_t>(above >> (f + 1));
+    if (!even && (above & edgeBits) == 0)
+        --hi;
+    int decimals = places;
+    std::uint64_t dropped = 1; // 10^(places - decimals)
+    // A rating read with a few decimals has a dozen digits to drop: tried at once, first.
+    if (places > FewDecimals) {
+        const std::uint64_t many = PowersOfTen[static_cast<std::size_t>(places - FewDecimals)];
+        if ((lo + many - 1) / many <= hi / many) {
+            lo = (lo + many - 1) / many;
+            hi /= many;
+            decimals = FewDecimals;
+            dropped = many;
+        }
     }
-    return nullptr;
+    while ((lo + 9) / 10 <= hi / 10) {
+        lo = (lo + 9) / 10;
+        hi /= 10;
+        --decimals;
+        dropped *= 10;
+    }
+    // The nearest decimal of so many places: the double's own digits divided by what was
+    // dropped, rounded by the rest (and the bits after the digits).
+    const auto digits = static_cast<std::uint64_t>(exact >> f);
+    std::uint64_t n = digits / dropped;
+    const TWide twiceRest = ((TWide{digits % dropped} << f) | (exact & ((TWide{1} << f) - 1))) * 2;
+    const TWide whole = TWide{dropped} << f;
+    if (twiceRest > whole || (twiceRest == whole && (n & 1) != 0))
+        ++n;
+    if (decimals <= 0 || n < lo || n > hi)
+        return nullptr;
+    if (value < 0)
+        *at++ = '-';
+    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(decimals)];
+    at = std::to_chars(at, at + MostNumberCharacters, n / unit).ptr;
+    *at++ = '.';
+    // The fraction's digits, leading zeros too.
+    std::uint64_t fraction = n % unit;
+    for (int place = decimals - 1; place >= 0; --place) {
+        at[place] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return at + decimals;
 }
 
 // A number that is not a small whole one.
