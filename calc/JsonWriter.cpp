@@ -248,12 +248,6 @@ TJsonWriter &TJsonWriter::Number(double value)
     return Done(end);
 }
 
-TJsonWriter &TJsonWriter::Null()
-{
-    char *at = BeforeValue(4);
-    return Done(std::copy_n("null", 4, at));
-}
-
 TJsonWriter &TJsonWriter::Named(std::int32_t index, std::string_view name)
 {
     // The piece has room for the name after the rest, with an index of ten digits.

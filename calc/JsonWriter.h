@@ -116,7 +116,11 @@ public:
     }
     // Plain decimal, the shortest that reads back to the same double: never an exponent.
     TJsonWriter &Number(double value);
-    TJsonWriter &Null();
+    TJsonWriter &Null()
+    {
+        char *at = BeforeValue(4);
+        return Done(std::copy_n("null", 4, at));
+    }
 
     // {"index": i, "name": ...}, the name one of the game's.
     TJsonWriter &Named(std::int32_t index, std::string_view name);
