@@ -34,7 +34,10 @@ char *WriteWhole(char *at, double value)
     return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
 }
 
-// Exact arithmetic on a double's significand times a power of ten (below 2^110).
+// Exact arithmetic on a double's significand times a power of ten (below 2^110), where the
+// compiler has a 128-bit integer (GCC and Clang on 64-bit processors, MinGW-w64 too); elsewhere
+// every number takes the library's search.
+#ifdef __SIZEOF_INT128__
 __extension__ using TWide = unsigned __int128;
 
 // For f bits after the binary point, the fewest decimal places that tell apart every two
@@ -130,6 +133,12 @@ char *WriteShortFraction(char *at, double value)
     }
     return at + decimals;
 }
+#else
+char *WriteShortFraction(char *, double)
+{
+    return nullptr;
+}
+#endif
 
 // A number that is not a small whole one.
 char *WriteFraction(char *at, double value)
