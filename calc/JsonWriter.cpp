@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -33,9 +34,117 @@ char *WriteWhole(char *at, double value)
     return std::to_chars(at, at + MostNumberCharacters, static_cast<std::int64_t>(value)).ptr;
 }
 
+// Exact arithmetic on a double's significand times a power of ten (below 2^110), where the
+// compiler has a 128-bit integer (GCC and Clang on 64-bit processors, MinGW-w64 too); elsewhere
+// every number takes the library's search.
+#ifdef __SIZEOF_INT128__
+__extension__ using TWide = unsigned __int128;
+
+// For f bits after the binary point, the fewest decimal places that tell apart every two
+// doubles of that step (10^places at least 2^f), and 10^places.
+struct TDecimalScale {
+    int Places = 0;
+    std::uint64_t Ten = 1;
+};
+constexpr auto PowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+// The decimals of the numbers players type, tried first.
+constexpr int FewDecimals = 3;
+constexpr auto DecimalScales = [] {
+    std::array<TDecimalScale, 53> scales{};
+    for (std::size_t f = 0; f < scales.size(); ++f)
+        while (scales[f].Ten < std::uint64_t{1} << f) {
+            scales[f].Ten *= 10;
+            ++scales[f].Places;
+        }
+    return scales;
+}();
+
+// A number of at least 1 and below 2^53 with a fraction, as ratings with a fraction are: the
+// shortest decimal that reads back, found in integers; nullptr for other numbers. The double
+// is m / 2^f exactly. At the scale's places, the decimals that read back to it are the integers
+// from lo to hi, those within half a step of it (on the step's edge only when m is even, as
+// reading rounds a tie to even); digits are dropped from both while a decimal with fewer is
+// still among them, and of those the one nearest the double is written (a tie to the even one),
+// as the library's general search chooses, which took some 500 instructions a number.
+char *WriteShortFraction(char *at, double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int power = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    if (power < 0 || power > 51)
+        return nullptr;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const int f = 52 - power;
+    const auto [places, ten] = DecimalScales[static_cast<std::size_t>(f)];
+    // The double times 10^places times 2^f, and the edges of its reading twice that.
+    const TWide exact = TWide{m} * ten;
+    const TWide below = 2 * exact - ten, above = 2 * exact + ten;
+    const TWide edgeBits = (TWide{1} << (f + 1)) - 1;
+    const bool even = (m & 1) == 0;
+    auto lo = static_cast<std::uint64_t>(below >> (f + 1));
+    if (!(even && (below & edgeBits) == 0))
+        ++lo;
+    auto hi = static_cast<std::uint64_t>(above >> (f + 1));
+    if (!even && (above & edgeBits) == 0)
+        --hi;
+    int decimals = places;
+    std::uint64_t dropped = 1; // 10^(places - decimals)
+    // A rating read with a few decimals has a dozen digits to drop: tried at once, first.
+    if (places > FewDecimals) {
+        const std::uint64_t many = PowersOfTen[static_cast<std::size_t>(places - FewDecimals)];
+        if ((lo + many - 1) / many <= hi / many) {
+            lo = (lo + many - 1) / many;
+            hi /= many;
+            decimals = FewDecimals;
+            dropped = many;
+        }
+    }
+    while ((lo + 9) / 10 <= hi / 10) {
+        lo = (lo + 9) / 10;
+        hi /= 10;
+        --decimals;
+        dropped *= 10;
+    }
+    // The nearest decimal of so many places: the double's own digits divided by what was
+    // dropped, rounded by the rest (and the bits after the digits).
+    const auto digits = static_cast<std::uint64_t>(exact >> f);
+    std::uint64_t n = digits / dropped;
+    const TWide twiceRest = ((TWide{digits % dropped} << f) | (exact & ((TWide{1} << f) - 1))) * 2;
+    const TWide whole = TWide{dropped} << f;
+    if (twiceRest > whole || (twiceRest == whole && (n & 1) != 0))
+        ++n;
+    if (decimals <= 0 || n < lo || n > hi)
+        return nullptr;
+    if (value < 0)
+        *at++ = '-';
+    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(decimals)];
+    at = std::to_chars(at, at + MostNumberCharacters, n / unit).ptr;
+    *at++ = '.';
+    // The fraction's digits, leading zeros too.
+    std::uint64_t fraction = n % unit;
+    for (int place = decimals - 1; place >= 0; --place) {
+        at[place] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return at + decimals;
+}
+#else
+char *WriteShortFraction(char *, double)
+{
+    return nullptr;
+}
+#endif
+
 // A number that is not a small whole one.
 char *WriteFraction(char *at, double value)
 {
+    if (char *const end = WriteShortFraction(at, value))
+        return end;
     // The shortest text that reads back exactly, and unlike printf never a locale's decimal
     // comma. Where that is an exponent ("3e+05"), fixed without a precision is the shortest
     // plain one; it is tried second because it takes twice as long.
@@ -146,12 +255,6 @@ TJsonWriter &TJsonWriter::Number(double value)
         std::memcpy(LastNumberText, at, sizeof LastNumberText);
     }
     return Done(end);
-}
-
-TJsonWriter &TJsonWriter::Null()
-{
-    char *at = BeforeValue(4);
-    return Done(std::copy_n("null", 4, at));
 }
 
 TJsonWriter &TJsonWriter::Named(std::int32_t index, std::string_view name)

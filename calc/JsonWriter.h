@@ -70,8 +70,12 @@ class TJsonWriter
 public:
     // compact: one line, no spaces; else two-space indents and a final newline. The text is
     // gathered in the writer and appended to out when the outermost bracket closes (or when it
-    // grows past the writer's room): out must not be written to meanwhile.
+    // grows past the writer's room, or for a value outside any bracket when the writer ends):
+    // out must not be written to meanwhile.
     TJsonWriter(std::string &out, bool compact);
+    ~TJsonWriter() { Flush(); }
+    TJsonWriter(const TJsonWriter &) = delete;
+    TJsonWriter &operator=(const TJsonWriter &) = delete;
 
     // Beyond MaxDepth brackets, or a bracket closed that is not open: std::logic_error.
     TJsonWriter &BeginObject() { return Open('{'); }
@@ -112,7 +116,11 @@ public:
     }
     // Plain decimal, the shortest that reads back to the same double: never an exponent.
     TJsonWriter &Number(double value);
-    TJsonWriter &Null();
+    TJsonWriter &Null()
+    {
+        char *at = BeforeValue(4);
+        return Done(std::copy_n("null", 4, at));
+    }
 
     // {"index": i, "name": ...}, the name one of the game's.
     TJsonWriter &Named(std::int32_t index, std::string_view name);
@@ -168,9 +176,16 @@ private:
         if (Last == TLast::Value && !compact)
             at = NewLine(at);
         *at++ = bracket;
-        if (depth == 0 && !compact)
-            *at++ = '\n';
-        return Done(at);
+        At = at;
+        Last = TLast::Value;
+        if (depth == 0) {
+            if (!compact) {
+                *at = '\n';
+                At = at + 1;
+            }
+            Flush();
+        }
+        return *this;
     }
     [[noreturn]] static void Refuse(const char *why);
     // Room for size more characters at the returned place; more than the writer holds goes to
@@ -214,14 +229,12 @@ private:
         Last = TLast::Nothing;
         return *this;
     }
-    // After a value that ends at end: at the outermost level, out is given back.
+    // After a value that ends at end. Out is given the text when the outermost bracket closes
+    // (a value outside any, when the writer ends), not tested after every value.
     TJsonWriter &Done(char *end)
     {
-        const bool outermost = Depth == 0;
         At = end;
         Last = TLast::Value;
-        if (outermost)
-            Flush();
         return *this;
     }
     TJsonWriter &LongPlainString(std::string_view text);

@@ -23,7 +23,7 @@ std::int32_t Target(const TRequest &request)
     return std::min(request.Input.RankIndex + 1, rating::TopDisplay);
 }
 
-std::string_view OutcomeName(rating::TPlanOutcome outcome)
+constexpr std::string_view OutcomeName(rating::TPlanOutcome outcome)
 {
     switch (outcome) {
     case rating::TPlanOutcome::poAlreadyThere:
@@ -36,20 +36,26 @@ std::string_view OutcomeName(rating::TPlanOutcome outcome)
     return "reachable";
 }
 
-// JSON's names are keys: "already_there".
+// JSON's names are keys: "already_there". Made at compile time, not looked up each answer.
+struct TKeyText {
+    std::array<char, 16> Text{};
+    std::size_t Size = 0;
+};
+constexpr auto OutcomeKeys = [] {
+    std::array<TKeyText, 3> keys{};
+    for (const auto each : {rating::TPlanOutcome::poAlreadyThere, rating::TPlanOutcome::poReachable,
+                            rating::TPlanOutcome::poNever}) {
+        TKeyText &key = keys.at(static_cast<std::size_t>(each));
+        for (const char c : OutcomeName(each))
+            key.Text.at(key.Size++) = c == ' ' ? '_' : c;
+    }
+    return keys;
+}();
+
 std::string_view KeyName(rating::TPlanOutcome outcome)
 {
-    static const auto keys = [] {
-        std::array<std::string, 3> names;
-        for (const auto each : {rating::TPlanOutcome::poAlreadyThere,
-                                rating::TPlanOutcome::poReachable, rating::TPlanOutcome::poNever}) {
-            std::string &name = names[static_cast<std::size_t>(each)];
-            name = OutcomeName(each);
-            std::replace(name.begin(), name.end(), ' ', '_');
-        }
-        return names;
-    }();
-    return keys[static_cast<std::size_t>(outcome)];
+    const TKeyText &key = OutcomeKeys[static_cast<std::size_t>(outcome)];
+    return {key.Text.data(), key.Size};
 }
 
 void SalesJson(TJsonWriter &json, const std::vector<rating::TPlannedSale> &sales)

@@ -26,6 +26,27 @@
 //   --next --json           5,912   4,582    0.85; 0.86 to 0.89  1.29; 0.90 to 0.96
 //   --to 15                 3,692   2,858    1.73; 1.68 to 1.69  3.05; 2.20 to 2.24
 //   --to SUPRAVEL --json    6,373   4,917    0.76; 0.75          1.28; 0.92 to 0.95
+//
+// Then JSON's numbers with a fraction given their shortest digits in exact integers rather than
+// by the library's general search (580 instructions a number on these lines, 380 now), the
+// writer's text given to the output when a record closes rather than tested after each value,
+// null written inline and the plans' outcome keys made at compile time. Instructions an
+// answer as above; answers a second the median of five runs' processor time, three rounds of
+// both builds in turn, the range of the three (the machine was building Qt meanwhile):
+//
+//                          instructions      answers a second, millions
+//                          before   after    before              after
+//   text                    2,837   2,837    2.29 to 3.22        2.28 to 3.12
+//   CSV                     2,998   2,998    2.21 to 3.21        2.15 to 2.99
+//   JSON Lines              4,775   4,524    1.25 to 1.41        1.21 to 1.92
+//   --next                  3,498   3,499    2.21 to 2.33        1.47 to 1.61
+//   --next --json           4,580   4,424    0.91 to 1.44        0.93 to 1.04
+//   --to 15                 2,858   2,857    2.16 to 3.27        2.00 to 2.77
+//   --to SUPRAVEL --json    4,920   4,757    0.92 to 1.18        0.88 to 1.24
+//
+// The text of --next, whose code did not change, ran slower in each round with the same
+// instructions and branch misses (cachegrind): the machine's load or the code's new places in
+// memory; a quiet machine would tell.
 
 #include "Output.h"
 #include "Rating.h"

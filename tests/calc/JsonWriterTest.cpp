@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -64,6 +69,59 @@ TEST(JsonWriter, WritesWhatReadsBack)
         EXPECT_EQ(read["list"][1999]["name"], "GHEPT");
         // Never an exponent, whatever the number.
         EXPECT_EQ(out.find("e+"), std::string::npos);
+    }
+}
+
+// The shortest plain decimal that reads back, as the library finds it in general.
+std::string ShortestFixed(double value)
+{
+    char text[400];
+    return std::string(text,
+                       std::to_chars(text, std::end(text), value, std::chars_format::fixed).ptr);
+}
+
+// Numbers from 1 to 2^53 have a shortcut; it must give the general search's text, at its edges
+// (magnitudes of 1 and 2^52, the longest fractions, a tie between two shortest decimals, sums
+// that are not the short decimal they look like) and over a sweep of short decimals and of
+// doubles at random.
+TEST(JsonWriter, WritesTheShortestDecimal)
+{
+    std::vector<double> values{29.3,
+                               -29.3,
+                               1.36,
+                               1.005,
+                               0.5,
+                               0.999,
+                               1.0009765625,
+                               1 + 0x1p-52,
+                               9.995,
+                               0.1 + 0.2,
+                               1.1 + 2.2,
+                               0x1p40 - 0.5,
+                               0x1p40 - 0.001,
+                               0x1p40 + 0.5,
+                               0x1p39 + 0.125,
+                               1868405.4617414249,
+                               524288.00048828125,
+                               0x1p52 + 0.5,
+                               0x1p53 - 1.5,
+                               1 + 0x1p-52,
+                               2 - 0x1p-52,
+                               16738946.61065963,
+                               123456789.001};
+    for (std::int64_t i = 1; i < 200000; i += 7)
+        for (const double scale : {10.0, 100.0, 1000.0, 10000.0})
+            values.push_back(static_cast<double>(i) / scale);
+    std::mt19937_64 random(23);
+    for (int i = 0; i < 200000; ++i) {
+        // Bits with an exponent between 2^-2 and 2^54, either sign.
+        const std::uint64_t exponent = 1021 + random() % 56;
+        values.push_back(std::bit_cast<double>((random() & 0x800fffffffffffffu) | exponent << 52));
+    }
+    for (const double value : values) {
+        std::string out;
+        calc::AppendNumber(out, value);
+        ASSERT_EQ(out, ShortestFixed(value)) << "for " << ShortestFixed(value);
     }
 }
 
