@@ -170,33 +170,88 @@ bool IsPlain(std::string_view text)
                        [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
 }
 
+// Compact JSON indented by two spaces a level, with a space after each member's name; an empty
+// object or array stays on its line.
+void AppendIndented(std::string &out, std::string_view json)
+{
+    std::size_t depth = 0;
+    const auto newLine = [&] {
+        out += '\n';
+        out.append(2 * depth, ' ');
+    };
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        switch (c) {
+        case '"': {
+            // A string whole, as it is: what is in it is no punctuation.
+            std::size_t end = i + 1;
+            while (end < json.size() && json[end] != '"')
+                end += json[end] == '\\' ? 2 : 1;
+            out.append(json.substr(i, end + 1 - i));
+            i = end;
+            break;
+        }
+        case '{':
+        case '[':
+            out += c;
+            if (i + 1 < json.size() && (json[i + 1] == '}' || json[i + 1] == ']')) {
+                out += json[++i];
+                break;
+            }
+            ++depth;
+            newLine();
+            break;
+        case '}':
+        case ']':
+            --depth;
+            newLine();
+            out += c;
+            break;
+        case ',':
+            out += c;
+            newLine();
+            break;
+        case ':':
+            out += ": ";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
 } // namespace
 
 TJsonWriter::TJsonWriter(std::string &out, bool compact) : Out(out), Compact(compact) {}
 
 void TJsonWriter::Flush()
 {
-    Out.append(Room, At);
+    (Compact ? Out : Pending).append(Room, At);
     At = Room;
+}
+
+void TJsonWriter::Finish()
+{
+    Flush();
+    if (Compact || Pending.empty())
+        return;
+    AppendIndented(Out, Pending);
+    // A record ends its line; a lone value does not.
+    if (Pending.back() == '}' || Pending.back() == ']')
+        Out += '\n';
+    Pending.clear();
 }
 
 void TJsonWriter::Put(std::string_view text)
 {
     if (text.size() > sizeof Room) {
         Flush();
-        Out.append(text);
+        (Compact ? Out : Pending).append(text);
         return;
     }
     char *at = Reserve(text.size());
     std::memcpy(at, text.data(), text.size());
     At = at + text.size();
-}
-
-char *TJsonWriter::NewLine(char *at) const
-{
-    static_assert(1 + 1 + 2 * MaxDepth + 20 <= SeparatorRoom);
-    *at++ = '\n';
-    return std::fill_n(at, Depth * 2, ' ');
 }
 
 void TJsonWriter::Refuse(const char *why)
@@ -208,24 +263,28 @@ TJsonWriter &TJsonWriter::Key(std::string_view name)
 {
     if (name.size() > sizeof Room / 4)
         Refuse("JSON member name longer than the writer's room");
-    char *at = Separate(name.size() + 4);
+    char *at = Separate(name.size() + 3);
     *at = '"';
-    std::memcpy(at + 1, name.data(), name.size());
-    return AfterName(at + 1 + name.size());
+    at = std::copy_n(name.data(), name.size(), at + 1);
+    at[0] = '"';
+    at[1] = ':';
+    At = at + 2;
+    Comma = false;
+    return *this;
 }
 
 TJsonWriter &TJsonWriter::String(std::string_view text)
 {
     if (IsPlain(text))
         return PlainString(text);
-    At = BeforeValue(0);
+    At = Separate(0);
     Put(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     return Done(At);
 }
 
 TJsonWriter &TJsonWriter::LongPlainString(std::string_view text)
 {
-    char *at = BeforeValue(1);
+    char *at = Separate(1);
     *at = '"';
     At = at + 1;
     Put(text);
@@ -237,7 +296,7 @@ TJsonWriter &TJsonWriter::LongPlainString(std::string_view text)
 TJsonWriter &TJsonWriter::Number(double value)
 {
     static_assert(sizeof LastNumberText <= MostNumberCharacters);
-    char *at = BeforeValue(MostNumberCharacters);
+    char *at = Separate(MostNumberCharacters);
     if (IsSmallWhole(value))
         return Done(WriteWhole(at, value));
     // The same bits, not the same value: 0 and -0 are written apart. The room reserved holds
@@ -260,7 +319,7 @@ TJsonWriter &TJsonWriter::Number(double value)
 TJsonWriter &TJsonWriter::Named(std::int32_t index, std::string_view name)
 {
     // The piece has room for the name after the rest, with an index of ten digits.
-    if (Compact && index >= 0 && name.size() + 30 <= sizeof TNamedJson::Compact)
+    if (index >= 0 && name.size() + 30 <= sizeof TNamedJson::Compact)
         return Named(MakeNamedJson(index, name));
     return BeginObject().Key("index").Integer(index).Key("name").PlainString(name).EndObject();
 }

@@ -73,7 +73,7 @@ public:
     // grows past the writer's room, or for a value outside any bracket when the writer ends):
     // out must not be written to meanwhile.
     TJsonWriter(std::string &out, bool compact);
-    ~TJsonWriter() { Flush(); }
+    ~TJsonWriter() { Finish(); }
     TJsonWriter(const TJsonWriter &) = delete;
     TJsonWriter &operator=(const TJsonWriter &) = delete;
 
@@ -88,12 +88,15 @@ public:
     // thirty keys an answer notice.
     template <std::size_t Size> TJsonWriter &Key(const char (&name)[Size])
     {
-        // The room a separator keeps holds the name and an integer after it too.
-        static_assert(2 + 2 * MaxDepth + Size + 3 + 20 <= SeparatorRoom);
-        char *at = Separate(0);
+        static_assert(Size + 3 <= sizeof Room / 4);
+        char *at = Separate(Size + 2);
         *at = '"';
         at = std::copy_n(name, Size - 1, at + 1);
-        return AfterName(at);
+        at[0] = '"';
+        at[1] = ':';
+        At = at + 2;
+        Comma = false;
+        return *this;
     }
 
     // Any text, escaped as JSON needs it.
@@ -103,7 +106,7 @@ public:
     {
         if (text.size() > sizeof Room / 4)
             return LongPlainString(text);
-        char *at = BeforeValue(text.size() + 2);
+        char *at = Separate(text.size() + 2);
         *at = '"';
         std::memcpy(at + 1, text.data(), text.size());
         at[text.size() + 1] = '"';
@@ -111,14 +114,14 @@ public:
     }
     TJsonWriter &Integer(std::int64_t value)
     {
-        char *at = BeforeValue(MostIntegerCharacters);
+        char *at = Separate(MostIntegerCharacters);
         return Done(std::to_chars(at, at + MostIntegerCharacters, value).ptr);
     }
     // Plain decimal, the shortest that reads back to the same double: never an exponent.
     TJsonWriter &Number(double value);
     TJsonWriter &Null()
     {
-        char *at = BeforeValue(4);
+        char *at = Separate(4);
         return Done(std::copy_n("null", 4, at));
     }
 
@@ -126,31 +129,24 @@ public:
     TJsonWriter &Named(std::int32_t index, std::string_view name);
     TJsonWriter &Named(const TNamedJson &named)
     {
-        if (!Compact)
-            return Named(named.Index, named.Name);
-        char *at = BeforeValue(sizeof named.Compact);
+        char *at = Separate(sizeof named.Compact);
         std::memcpy(at, named.Compact.data(), sizeof named.Compact);
         return Done(at + named.Size);
     }
 
-    // More than any answer nests; a fixed depth, so that the indent has known room.
+    // More than any answer nests.
     static constexpr int MaxDepth = 8;
+    static constexpr std::size_t MostIntegerCharacters = 20;
 
 private:
+    // The text is written compact, and indented only as it leaves (Finish): the indent and the
+    // line ends are no step of each member, which in a batch's JSON answer of some forty steps
+    // took a third of the writer's instructions (callgrind on pondrel-calc's batch).
+    //
     // The writer's place is kept in At between calls and in a local pointer within one, and
     // its members are read before the characters are stored: a character stored through a
     // pointer may, to the compiler, be any member, which it then reads again after each
     // character (and the processor, reading a member just after a store, was seen to stall).
-    // And what comes before the next member is one state, not a flag per open bracket. So
-    // written, a batch's JSON answer took 400 instructions fewer (callgrind on pondrel-calc's
-    // batch) and about 8 % less processor time.
-
-    // What was written last, which decides what comes before the next member or element.
-    enum class TLast : unsigned char {
-        Nothing, // the record's start, or a member's name: its value follows at once
-        Open,    // a bracket: the first member follows (indented on a line of its own)
-        Value,   // a value: a comma comes first
-    };
 
     // An object or an array, by its bracket.
     TJsonWriter &Open(char bracket)
@@ -160,9 +156,9 @@ private:
             Refuse("JSON nested deeper than TJsonWriter::MaxDepth");
         char *at = Separate(1);
         Depth = depth + 1;
-        Last = TLast::Open;
         *at = bracket;
         At = at + 1;
+        Comma = false;
         return *this;
     }
     TJsonWriter &Close(char bracket)
@@ -171,78 +167,53 @@ private:
         if (depth < 0)
             Refuse("JSON bracket closed that is not open");
         Depth = depth;
-        const bool compact = Compact;
-        char *at = Reserve(SeparatorRoom);
-        if (Last == TLast::Value && !compact)
-            at = NewLine(at);
-        *at++ = bracket;
-        At = at;
-        Last = TLast::Value;
-        if (depth == 0) {
-            if (!compact) {
-                *at = '\n';
-                At = at + 1;
-            }
-            Flush();
-        }
+        char *at = Reserve(1);
+        *at = bracket;
+        Done(at + 1);
+        if (depth == 0)
+            Finish();
         return *this;
     }
     [[noreturn]] static void Refuse(const char *why);
-    // Room for size more characters at the returned place; more than the writer holds goes to
-    // out first.
+    // Room for size more characters at the returned place; more than the writer holds goes on
+    // first.
     char *Reserve(std::size_t size)
     {
         if (static_cast<std::size_t>(std::end(Room) - At) < size)
             Flush();
         return At;
     }
-    void Flush();
-    void Put(std::string_view text);
-    // Before a member's name or a value: nothing after a name; else a comma, a line and the
-    // indent, as needed. Room for them and size more characters after them.
+    // Before a member's name or a value: the comma after the one before, if any. Stored either
+    // way and kept or written over, which is one step fewer than a test. Room for it and size
+    // more characters.
     char *Separate(std::size_t size)
     {
-        static_assert(MostIntegerCharacters + 4 <= SeparatorRoom);
-        const TLast last = Last;
-        const bool indented = !Compact && last != TLast::Nothing;
-        char *at = Reserve(SeparatorRoom + size);
-        if (last == TLast::Value)
-            *at++ = ',';
-        return indented ? NewLine(at) : at;
+        const bool comma = Comma;
+        char *at = Reserve(size + 1);
+        *at = ',';
+        return at + comma;
     }
-    // Before a value, which ends with Done.
-    char *BeforeValue(std::size_t size) { return Separate(size); }
-    // Room for the punctuation, the indent and an integer; longer texts reserve their own.
-    static constexpr std::size_t SeparatorRoom = 64;
-    static constexpr std::size_t MostIntegerCharacters = 20;
-    char *NewLine(char *at) const;
-    // The end of a member's name, at at.
-    TJsonWriter &AfterName(char *at)
-    {
-        const bool compact = Compact;
-        at[0] = '"';
-        at[1] = ':';
-        at += 2;
-        if (!compact)
-            *at++ = ' ';
-        At = at;
-        Last = TLast::Nothing;
-        return *this;
-    }
-    // After a value that ends at end. Out is given the text when the outermost bracket closes
-    // (a value outside any, when the writer ends), not tested after every value.
+    // After a value that ends at end.
     TJsonWriter &Done(char *end)
     {
         At = end;
-        Last = TLast::Value;
+        Comma = true;
         return *this;
     }
     TJsonWriter &LongPlainString(std::string_view text);
+    void Put(std::string_view text);
+    // The text so far on its way: to out when compact, else kept to be indented whole.
+    void Flush();
+    // All of it to out.
+    void Finish();
 
     std::string &Out;
     bool Compact;
-    TLast Last = TLast::Nothing;
+    // A member or an element was written last: the next one comes after a comma.
+    bool Comma = false;
     int Depth = 0;
+    // Indented text, gathered whole before it is indented.
+    std::string Pending;
     // The last number written that has a fraction, and its text: a record often repeats one
     // (the new rating is the old one when the sale earns nothing), and the shortest digits of
     // a double take about 250 instructions to find.

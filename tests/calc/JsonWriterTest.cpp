@@ -72,6 +72,36 @@ TEST(JsonWriter, WritesWhatReadsBack)
     }
 }
 
+// Indented, each member and element has its own line at two spaces a level, a space after each
+// name, an empty object or array stays on its line, and a string holding brackets, commas,
+// colons and escaped quotes is copied as it is; the record ends its line, a lone value does not.
+TEST(JsonWriter, IndentsAsPeopleReadIt)
+{
+    std::string out;
+    {
+        calc::TJsonWriter writer(out, false);
+        writer.BeginObject().Key("text").String(R"(a "b": [c, {d}] \)");
+        writer.Key("empty").BeginObject().EndObject().Key("none").BeginArray().EndArray();
+        writer.Key("list").BeginArray().Integer(1).BeginObject().Key("x").Null().EndObject();
+        writer.EndArray().EndObject();
+    }
+    EXPECT_EQ(out, R"({
+  "text": "a \"b\": [c, {d}] \\",
+  "empty": {},
+  "none": [],
+  "list": [
+    1,
+    {
+      "x": null
+    }
+  ]
+}
+)");
+    std::string lone;
+    calc::TJsonWriter(lone, false).String("a, b: c");
+    EXPECT_EQ(lone, R"("a, b: c")");
+}
+
 // The shortest plain decimal that reads back, as the library finds it in general.
 std::string ShortestFixed(double value)
 {
