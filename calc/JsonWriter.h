@@ -69,9 +69,9 @@ class TJsonWriter
 {
 public:
     // compact: one line, no spaces; else two-space indents and a final newline. The text is
-    // gathered in the writer and appended to out when the outermost bracket closes (or when it
-    // grows past the writer's room, or for a value outside any bracket when the writer ends):
-    // out must not be written to meanwhile.
+    // appended to out when the outermost bracket closes, or when the writer ends for a value
+    // outside any bracket (compact text that outgrows the writer's room goes on before): out
+    // must not be written to meanwhile.
     TJsonWriter(std::string &out, bool compact);
     ~TJsonWriter() { Finish(); }
     TJsonWriter(const TJsonWriter &) = delete;

@@ -56,6 +56,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -293,11 +294,23 @@ int main(int argc, char *argv[])
             calc = argv[++i];
         else if (arg == "--keep-input" && i + 1 < argc)
             keep = argv[++i];
+        else if (int number = 0;
+                 std::from_chars(arg.data(), arg.data() + arg.size(), number).ptr ==
+                     arg.data() + arg.size() &&
+                 !arg.empty() && number >= 0)
+            numbers.push_back(number);
         else
-            numbers.push_back(std::atoi(argv[i]));
+            numbers.push_back(-1);
     }
     const int lines = numbers.size() > 0 ? numbers[0] : 1000000;
     const int runs = numbers.size() > 1 ? numbers[1] : 5;
+    // A median needs a run; no lines is a measure of the program's start.
+    if (lines < 0 || runs < 1 || numbers.size() > 2) {
+        std::fputs("usage: batch_throughput [--calc PROGRAM] [--keep-input FILE] [lines] "
+                   "[runs], runs at least 1\n",
+                   stderr);
+        return 2;
+    }
 
     char temporary[] = "/tmp/pondrel-batch-XXXXXX";
     const int fd = keep ? open(keep, O_WRONLY | O_CREAT | O_TRUNC, 0644) : mkstemp(temporary);
