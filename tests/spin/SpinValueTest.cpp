@@ -40,6 +40,8 @@ TEST(ParseSpinText, Decimal)
         {"zero", "0", 0},
         {"one digit", "7", 7},
         {"several digits", "15000", 15000},
+        {"nine digits", "999999999", 999999999},
+        {"ten digits", "1000000000", 1000000000},
         {"leading zero", "012", 12},
         {"many leading zeros", "0000000000000000000042", 42},
         {"all zeros", "0000", 0},
