@@ -87,23 +87,28 @@ bool ReadShortDigits(std::string_view text, std::int32_t &value)
     return true;
 }
 
+std::int64_t Plain(std::optional<std::int32_t> value)
+{
+    return value ? *value : detail::NoInteger;
+}
+
 } // namespace
 
-std::optional<std::int32_t> ParseSpinText(std::string_view text)
+std::int64_t detail::ReadSpinText(std::string_view text)
 {
     if (std::int32_t value = 0; ReadShortDigits(text, value))
         return value;
     const auto start = text.find_first_not_of(' ');
     if (start == std::string_view::npos)
-        return std::nullopt;
+        return NoInteger;
     text.remove_prefix(start);
 
     // A leading "0x" is a hex prefix, not a decimal zero with a stray letter after it.
     if (text.starts_with("0x") || text.starts_with("0X"))
-        return ParseHex(text.substr(2));
+        return Plain(ParseHex(text.substr(2)));
     if (text.front() == '$' || text.front() == 'x' || text.front() == 'X')
-        return ParseHex(text.substr(1));
-    return ParseDecimal(text);
+        return Plain(ParseHex(text.substr(1)));
+    return Plain(ParseDecimal(text));
 }
 
 std::int32_t SpinValue(std::string_view text, std::int32_t minimum)
