@@ -123,6 +123,10 @@ std::string AllOf(const TNameList &list)
     return " ('pondrel-calc --list " + std::string(list.Plural) + "' lists them)";
 }
 
+// Enough for the mistakes of a batch's few columns; a batch of ever new ones only stops
+// adding to them.
+constexpr std::size_t MostMistakes = 256;
+
 // Enough to point the way; --list gives them all.
 constexpr std::size_t MostCandidates = 3;
 
@@ -191,7 +195,7 @@ std::string_view AbbreviationKey(std::string_view text,
 
 TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names)
 {
-    TNameList list{kind, plural, names.Names, names, {}, {}, {}};
+    TNameList list{kind, plural, names.Names, names, {}, {}, {}, {}};
     for (const std::string_view name : list.Names)
         list.Words.push_back(LoweredWords(name));
     return list;
@@ -380,7 +384,13 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
     const std::string_view key = AbbreviationKey(text, buffer);
     if (const std::int32_t known = list.Abbreviations.Find(key); known >= 0)
         return {known, {}};
-    return MatchWords(list, text, key);
+    if (const auto mistake = list.Mistakes.find(text); mistake != list.Mistakes.end())
+        return {-1, mistake->second};
+    TNameMatch match = MatchWords(list, text, key);
+    if (match.Index < 0 && text.size() <= TRememberedNames::MostKeySize &&
+        list.Mistakes.size() < MostMistakes)
+        list.Mistakes.emplace(text, match.Error);
+    return match;
 }
 
 } // namespace calc

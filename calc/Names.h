@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ struct TNameList {
     // first. The edit distances of a batch's mistaken line took 25,000 instructions, of which
     // making these was a fifth (callgrind on pondrel-calc's batch).
     mutable std::vector<std::u32string> Characters;
+    // The messages of texts that fit no single name, by the text as typed (the message shows
+    // it): a batch's mistake comes again down its column, and finding the nearest names
+    // again took 17,000 instructions a line (callgrind on pondrel-calc's batch).
+    mutable std::map<std::string, std::string, std::less<>> Mistakes;
 };
 
 TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names);
