@@ -135,16 +135,19 @@ std::optional<std::string> Words(std::string_view line, std::vector<std::string_
                 continue;
             }
         }
+        // Plain bytes with one test each; a quote, rare here, is dealt with after the run.
         bool quoted = false;
-        for (; at < end && KindOf(*at) != bkBlank; ++at) {
-            if (KindOf(*at) == bkQuote) {
-                quoted = true;
-                const auto *close = static_cast<const char *>(
-                    std::memchr(at + 1, *at, static_cast<std::size_t>(end - at - 1)));
-                if (!close)
-                    return "a quote is not closed";
-                at = close;
-            }
+        for (;;) {
+            while (at < end && KindOf(*at) == bkPlain)
+                ++at;
+            if (at == end || KindOf(*at) == bkBlank)
+                break;
+            quoted = true;
+            const auto *close = static_cast<const char *>(
+                std::memchr(at + 1, *at, static_cast<std::size_t>(end - at - 1)));
+            if (!close)
+                return "a quote is not closed";
+            at = close + 1;
         }
         const std::string_view word(begin, static_cast<std::size_t>(at - begin));
         if (!quoted) {

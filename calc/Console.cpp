@@ -129,6 +129,15 @@ TLineReader::TLineReader(int descriptor, std::function<void()> beforeWait)
 {
 }
 
+void TLineReader::FindNext(char end, std::size_t &at) const
+{
+    if (EndsFound && at >= Start)
+        return;
+    const auto *found =
+        static_cast<const char *>(std::memchr(Buffer.data() + Start, end, Buffer.size() - Start));
+    at = found ? static_cast<std::size_t>(found - Buffer.data()) : Buffer.size();
+}
+
 std::optional<std::string_view> TLineReader::Next()
 {
     constexpr std::size_t Block = 1 << 16;
@@ -148,14 +157,20 @@ std::optional<std::string_view> TLineReader::Next()
                 Start += ByteOrderMark.size();
         }
         // memchr for each end, not a scan for either: a line is found at the speed of the
-        // library's search.
+        // library's search. Each end is looked for again only once a line has passed the last
+        // one found, so an input with one kind of end looks for the other once a block, not
+        // once a line: one call of the library a line fewer (callgrind on pondrel-calc's batch).
         const char *begin = Buffer.data() + Start;
         const std::size_t left = Buffer.size() - Start;
+        if (!markMayFollow) {
+            FindNext('\n', NewLineAt);
+            FindNext('\r', CarriageAt);
+            EndsFound = true;
+        }
         const auto *newLine =
-            markMayFollow ? nullptr : static_cast<const char *>(std::memchr(begin, '\n', left));
-        const std::size_t upTo = newLine ? static_cast<std::size_t>(newLine - begin) : left;
+            !markMayFollow && NewLineAt < Buffer.size() ? Buffer.data() + NewLineAt : nullptr;
         const auto *carriage =
-            markMayFollow ? nullptr : static_cast<const char *>(std::memchr(begin, '\r', upTo));
+            !markMayFollow && CarriageAt < NewLineAt ? Buffer.data() + CarriageAt : nullptr;
         if (carriage || newLine || (Ended && left > 0)) {
             const char *end = carriage ? carriage : newLine ? newLine : begin + left;
             const std::string_view line(begin, static_cast<std::size_t>(end - begin));
@@ -171,6 +186,7 @@ std::optional<std::string_view> TLineReader::Next()
             return {};
         Buffer.erase(0, Start);
         Start = 0;
+        EndsFound = false;
         BeforeWait();
         const std::size_t kept = Buffer.size();
         Buffer.resize(kept + Block);

@@ -63,6 +63,13 @@ private:
     // waiting.
     bool SkipNewLine = false;
     int ReadError = 0;
+    // Where the next "\n" and "\r" at or after Start are in Buffer, its size for none; both
+    // are looked for again when EndsFound is false, as after the buffer changed.
+    std::size_t NewLineAt = 0;
+    std::size_t CarriageAt = 0;
+    bool EndsFound = false;
+    // Sets at to the next place of end at or after Start, unless it is known already.
+    void FindNext(char end, std::size_t &at) const;
 };
 
 } // namespace calc

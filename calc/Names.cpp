@@ -123,6 +123,10 @@ std::string AllOf(const TNameList &list)
     return " ('pondrel-calc --list " + std::string(list.Plural) + "' lists them)";
 }
 
+// Enough for the mistakes of a batch's few columns; a batch of ever new ones only stops
+// adding to them.
+constexpr std::size_t MostMistakes = 256;
+
 // Enough to point the way; --list gives them all.
 constexpr std::size_t MostCandidates = 3;
 
@@ -165,22 +169,24 @@ std::vector<std::string> LoweredWords(std::string_view name)
     return words;
 }
 
-// Enough for every name a batch meets, however many lines it has; a batch of ever new texts
-// only stops adding to it.
-constexpr std::size_t MostRemembered = 4096;
-
 // The text's words lower-cased and joined by single spaces, the key of the abbreviations; empty
-// when the text has no words or is too long to be one.
-std::string_view AbbreviationKey(std::string_view text, char (&buffer)[64])
+// when the text has no words or is too long to be one. One pass over the bytes.
+std::string_view AbbreviationKey(std::string_view text,
+                                 char (&buffer)[TRememberedNames::MostKeySize])
 {
-    std::size_t size = 0, at = 0;
-    for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
-        if (size + (size > 0) + word.size() > sizeof buffer)
+    std::size_t size = 0;
+    bool apart = false; // a separator since the last byte kept
+    for (const char c : text) {
+        if (IsSeparator(c)) {
+            apart = size > 0;
+            continue;
+        }
+        if (size + apart >= sizeof buffer)
             return {};
-        if (size > 0)
+        if (apart)
             buffer[size++] = ' ';
-        for (const char c : word)
-            buffer[size++] = AsciiLower(c);
+        apart = false;
+        buffer[size++] = AsciiLower(c);
     }
     return {buffer, size};
 }
@@ -189,7 +195,7 @@ std::string_view AbbreviationKey(std::string_view text, char (&buffer)[64])
 
 TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names)
 {
-    TNameList list{kind, plural, names.Names, names, {}, {}, {}};
+    TNameList list{kind, plural, names.Names, names, {}, {}, {}, {}};
     for (const std::string_view name : list.Names)
         list.Words.push_back(LoweredWords(name));
     return list;
@@ -313,8 +319,7 @@ TNameMatch MatchWords(const TNameList &list, std::string_view text, std::string_
         }
     }
     if (only >= 0 && fits.empty()) {
-        if (!key.empty() && list.Abbreviations.size() < MostRemembered)
-            list.Abbreviations.emplace(key, only);
+        list.Abbreviations.Remember(key, only);
         return {only, {}};
     }
     if (only >= 0) {
@@ -356,6 +361,14 @@ TNameMatch MatchWords(const TNameList &list, std::string_view text, std::string_
 TNameMatch MatchName(const TNameList &list, std::string_view text)
 {
     if (IsDigitsOnly(text)) {
+        // One or two digits, as indices are, without the search and the parse below.
+        if (text.size() <= 2) {
+            const std::int32_t index =
+                text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+            if (static_cast<std::size_t>(index) < list.Names.size())
+                return {index, {}};
+            return IndexOutOfRange(list, text);
+        }
         const std::string_view digits =
             text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
         auto index = static_cast<std::int32_t>(list.Names.size());
@@ -367,11 +380,17 @@ TNameMatch MatchName(const TNameList &list, std::string_view text)
     }
     if (const std::int32_t whole = list.Exact.Find(text); whole >= 0)
         return {whole, {}};
-    char buffer[64];
+    char buffer[TRememberedNames::MostKeySize];
     const std::string_view key = AbbreviationKey(text, buffer);
-    if (const auto known = list.Abbreviations.find(key); known != list.Abbreviations.end())
-        return {known->second, {}};
-    return MatchWords(list, text, key);
+    if (const std::int32_t known = list.Abbreviations.Find(key); known >= 0)
+        return {known, {}};
+    if (const auto mistake = list.Mistakes.find(text); mistake != list.Mistakes.end())
+        return {-1, mistake->second};
+    TNameMatch match = MatchWords(list, text, key);
+    if (match.Index < 0 && text.size() <= TRememberedNames::MostKeySize &&
+        list.Mistakes.size() < MostMistakes)
+        list.Mistakes.emplace(text, match.Error);
+    return match;
 }
 
 } // namespace calc

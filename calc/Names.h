@@ -5,28 +5,18 @@
 
 #include "ExactNames.h"
 #include "Planner.h"
+#include "RememberedNames.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace calc
 {
-
-// Texts looked up by a string_view without making a string of it.
-struct TTextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const
-    {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-using TTextTable = std::unordered_map<std::string, std::int32_t, TTextHash, std::equal_to<>>;
 
 struct TNameList {
     std::string_view Kind;   // "rank", "ware", "race": for messages
@@ -38,13 +28,17 @@ struct TNameList {
     // batch's names are matched without splitting or allocating.
     std::vector<std::vector<std::string>> Words;
     // A batch names the same few things again and again, so the abbreviations already matched
-    // to one name (their words lower-cased, joined by single spaces) are remembered as they
-    // come: making all of them would cost a single run more than its answer.
-    mutable TTextTable Abbreviations;
+    // to one name are remembered as they come: making all of them would cost a single run more
+    // than its answer.
+    mutable TRememberedNames Abbreviations;
     // Each name's characters lower-cased, for the nearest names to a mistake: made at the
     // first. The edit distances of a batch's mistaken line took 25,000 instructions, of which
     // making these was a fifth (callgrind on pondrel-calc's batch).
     mutable std::vector<std::u32string> Characters;
+    // The messages of texts that fit no single name, by the text as typed (the message shows
+    // it): a batch's mistake comes again down its column, and finding the nearest names
+    // again took 17,000 instructions a line (callgrind on pondrel-calc's batch).
+    mutable std::map<std::string, std::string, std::less<>> Mistakes;
 };
 
 TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names);

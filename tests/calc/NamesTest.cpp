@@ -133,6 +133,36 @@ TEST(MatchName, AnUnknownNameListsAFewNearestOnly)
     }
 }
 
+// A batch meets its mistakes again and again, and is answered from what it met before: the
+// same message each time, and each text's own, with the text as it was typed.
+TEST(MatchName, AMistakeMetAgainIsAnsweredAsAtFirst)
+{
+    struct MistakeCase {
+        const char *name;
+        bool ranks; // else wares
+        std::string text;
+    };
+    const MistakeCase cases[] = {
+        {"an unknown ware", false, "Gheptt"},
+        {"the same in other letters", false, "gHEPTT"},
+        {"the same with a space", false, "Gheptt "},
+        {"an ambiguous abbreviation", true, "adv"},
+        {"the same in capitals", true, "ADV"},
+        {"a word the name lacks", true, "adv priv x"},
+        {"a text too long to be kept", true, std::string(80, 'q')},
+    };
+    for (const MistakeCase &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const calc::TNameList &list = tc.ranks ? Ranks() : Wares();
+        const calc::TNameMatch first = calc::MatchName(list, tc.text);
+        const calc::TNameMatch again = calc::MatchName(list, tc.text);
+        EXPECT_EQ(first.Index, -1);
+        EXPECT_EQ(again.Index, -1);
+        EXPECT_EQ(again.Error, first.Error);
+        EXPECT_NE(again.Error.find(calc::Shown(tc.text)), std::string::npos) << again.Error;
+    }
+}
+
 TEST(Shown, EscapesAndCutsWhatItEchoes)
 {
     struct ShownCase {
