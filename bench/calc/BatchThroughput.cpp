@@ -5,9 +5,10 @@
 // times both: the second holds on a machine that is not quiet. Then, inside this process, what
 // one JSON answer costs written by the program's writer and as a tree of nlohmann values.
 //
-//   build/test/bench/calc/batch_throughput [--calc PROGRAM] [--keep-input FILE] [lines] [runs]
+//   build/test/bench/calc/batch_throughput [--calc PROGRAM]... [--keep-input FILE] [lines] [runs]
 //
-// --calc measures another build of the program (an older one, say) on the same input;
+// --calc measures another build of the program (an older one, say) on the same input; given
+// more than once, the builds' runs take turns;
 // --keep-input leaves the request lines in FILE, to compare two builds' answers byte for byte.
 //
 // What the batch's own speed work gave, on these lines (a build before it against one after,
@@ -131,26 +132,41 @@ const std::vector<TBatchRun> BatchRuns = {
     {"to top json", {"--to", "SUPRAVEL", "--json"}},
 };
 
-void MeasureBatches(const std::string &calc, const char *input, int lines, int runs)
+// With several programs, each run of one goes beside a run of each other, so that a machine
+// whose speed drifts (a shared one does, by a third within minutes) slows them alike.
+void MeasureBatches(const std::vector<std::string> &programs, const char *input, int lines,
+                    int runs)
 {
     std::printf("%d request lines, %d runs each; medians:\n", lines, runs);
     for (const TBatchRun &batch : BatchRuns) {
-        std::vector<std::string> words{calc, "--batch"};
-        words.insert(words.end(), batch.Options.begin(), batch.Options.end());
-        std::vector<char *> args;
-        for (std::string &word : words)
-            args.push_back(word.data());
-        args.push_back(nullptr);
-        std::vector<double> times, cpuTimes;
-        for (int i = 0; i < runs; ++i) {
-            double cpu = 0;
-            times.push_back(RunOnce(args.data(), input, 2, &cpu)); // 2: the bad lines
-            cpuTimes.push_back(cpu);
+        std::vector<std::vector<std::string>> words;
+        std::vector<std::vector<char *>> args;
+        for (const std::string &program : programs) {
+            words.push_back({program, "--batch"});
+            words.back().insert(words.back().end(), batch.Options.begin(), batch.Options.end());
         }
-        const double ms = Median(times), cpu = Median(cpuTimes);
-        std::printf("  %-12s wall %8.1f ms %10.0f answers/s; processor %8.1f ms %10.0f "
-                    "answers/s\n",
-                    batch.Label, ms, lines / ms * 1000, cpu, lines / cpu * 1000);
+        for (std::vector<std::string> &command : words) {
+            args.emplace_back();
+            for (std::string &word : command)
+                args.back().push_back(word.data());
+            args.back().push_back(nullptr);
+        }
+        std::vector<std::vector<double>> times(programs.size()), cpuTimes(programs.size());
+        for (int i = 0; i < runs; ++i) {
+            for (std::size_t k = 0; k < programs.size(); ++k) {
+                double cpu = 0;
+                times[k].push_back(RunOnce(args[k].data(), input, 2, &cpu)); // 2: the bad lines
+                cpuTimes[k].push_back(cpu);
+            }
+        }
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const double ms = Median(times[k]), cpu = Median(cpuTimes[k]);
+            std::printf("  %-12s wall %8.1f ms %10.0f answers/s; processor %8.1f ms %10.0f "
+                        "answers/s%s%s\n",
+                        batch.Label, ms, lines / ms * 1000, cpu, lines / cpu * 1000,
+                        programs.size() > 1 ? "  " : "",
+                        programs.size() > 1 ? programs[k].c_str() : "");
+        }
     }
 }
 
@@ -281,32 +297,35 @@ void MeasureJsonWriter(int runs)
                 tree - calculation, (tree - calculation) / (writer - calculation));
 }
 
+// A count of lines or runs; -1 for a text that is none.
+int Count(std::string_view text)
+{
+    int number = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number >= 0 ? number : -1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    std::string calc = CALC_PATH;
+    std::vector<std::string> programs;
     const char *keep = nullptr;
     std::vector<int> numbers;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--calc" && i + 1 < argc)
-            calc = argv[++i];
+            programs.push_back(argv[++i]);
         else if (arg == "--keep-input" && i + 1 < argc)
             keep = argv[++i];
-        else if (int number = 0;
-                 std::from_chars(arg.data(), arg.data() + arg.size(), number).ptr ==
-                     arg.data() + arg.size() &&
-                 !arg.empty() && number >= 0)
-            numbers.push_back(number);
         else
-            numbers.push_back(-1);
+            numbers.push_back(Count(arg));
     }
     const int lines = numbers.size() > 0 ? numbers[0] : 1000000;
     const int runs = numbers.size() > 1 ? numbers[1] : 5;
     // A median needs a run; no lines is a measure of the program's start.
     if (lines < 0 || runs < 1 || numbers.size() > 2) {
-        std::fputs("usage: batch_throughput [--calc PROGRAM] [--keep-input FILE] [lines] "
+        std::fputs("usage: batch_throughput [--calc PROGRAM]... [--keep-input FILE] [lines] "
                    "[runs], runs at least 1\n",
                    stderr);
         return 2;
@@ -323,10 +342,12 @@ int main(int argc, char *argv[])
     }
     close(fd);
 
-    MeasureBatches(calc, input, lines, runs);
+    if (programs.empty())
+        programs.push_back(CALC_PATH);
+    MeasureBatches(programs, input, lines, runs);
     if (!keep)
         unlink(input);
-    MeasureOneProcessPerAnswer(calc);
+    MeasureOneProcessPerAnswer(programs.front());
     MeasureJsonWriter(runs);
     return 0;
 }
