@@ -48,6 +48,24 @@
 // The text of --next, whose code did not change, ran slower in each round with the same
 // instructions and branch misses (cachegrind): the machine's load or the code's new places in
 // memory; a quiet machine would tell.
+//
+// Then the JSON writer made compact only, indented as the text leaves it, and the reading of a
+// line made cheaper: names compared eight bytes at a time and abbreviations kept in a table of
+// their own, a mistaken name's message kept, one search of the library less a line, numbers of
+// digits alone read in one pass. The build before the round above against the one after both,
+// taking turns run by run (--calc twice); answers a second in three rounds, the machine
+// otherwise idle but shared with others, which moved either build's figure by a third from one
+// round to the next:
+//
+//                          instructions      answers a second, millions
+//                          before   after    before              after
+//   text                    2,838   2,401    3.17, 3.19, 3.28    3.98, 2.90, 3.03
+//   CSV                     2,999   2,559    2.16, 3.10, 3.24    3.64, 2.68, 2.74
+//   JSON Lines              4,776   3,908    1.60, 1.15, 1.68    2.41, 2.43, 1.88
+//   --next                  3,500   3,060    2.29, 1.74, 2.36    2.44, 2.54, 1.98
+//   --next --json           4,581   3,812    1.46, 1.01, 1.02    2.38, 2.14, 2.30
+//   --to 15                 2,858   2,420    3.25, 2.27, 3.28    3.61, 3.65, 3.77
+//   --to SUPRAVEL --json    4,917   4,131    0.91, 0.97, 1.45    2.10, 2.04, 2.01
 
 #include "Output.h"
 #include "Rating.h"
