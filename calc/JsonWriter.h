@@ -139,9 +139,10 @@ public:
     static constexpr std::size_t MostIntegerCharacters = 20;
 
 private:
-    // The text is written compact, and indented only as it leaves (Finish): the indent and the
-    // line ends are no step of each member, which in a batch's JSON answer of some forty steps
-    // took a third of the writer's instructions (callgrind on pondrel-calc's batch).
+    // The text is written compact, and indented only as it leaves (Finish): the indent, the
+    // line ends and their tests are no step of each member, which in a batch's JSON answer of
+    // some forty steps took 180 instructions (callgrind on pondrel-calc's batch) and, with the
+    // branches gone, a fifth of its processor time.
     //
     // The writer's place is kept in At between calls and in a local pointer within one, and
     // its members are read before the characters are stored: a character stored through a
