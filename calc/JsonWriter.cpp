@@ -319,7 +319,7 @@ TJsonWriter &TJsonWriter::Number(double value)
 TJsonWriter &TJsonWriter::Named(std::int32_t index, std::string_view name)
 {
     // The piece has room for the name after the rest, with an index of ten digits.
-    if (index >= 0 && name.size() + 30 <= sizeof TNamedJson::Compact)
+    if (index >= 0 && name.size() + 30 <= sizeof TNamedJson::Text)
         return Named(MakeNamedJson(index, name));
     return BeginObject().Key("index").Integer(index).Key("name").PlainString(name).EndObject();
 }

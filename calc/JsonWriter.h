@@ -25,19 +25,17 @@ namespace calc
 // 210 (results) to 360 (plans) instructions an answer fewer than writing it (callgrind on
 // pondrel-calc's batch).
 struct TNamedJson {
-    std::int32_t Index = 0;
-    std::string_view Name;
-    std::array<char, 48> Compact{};
+    std::array<char, 48> Text{};
     std::size_t Size = 0;
 };
 
 // A name too long for the piece, or a negative index, is no constant: it does not compile.
 constexpr TNamedJson MakeNamedJson(std::int32_t index, std::string_view name)
 {
-    TNamedJson named{index, name, {}, 0};
+    TNamedJson named;
     const auto put = [&](std::string_view text) {
         for (const char c : text)
-            named.Compact.at(named.Size++) = c;
+            named.Text.at(named.Size++) = c;
     };
     put(R"({"index":)");
     char digits[10];
@@ -47,7 +45,7 @@ constexpr TNamedJson MakeNamedJson(std::int32_t index, std::string_view name)
     if (index < 0)
         throw std::logic_error("a negative index");
     while (count > 0)
-        named.Compact.at(named.Size++) = digits[--count];
+        named.Text.at(named.Size++) = digits[--count];
     put(R"(,"name":")");
     put(name);
     put(R"("})");
@@ -129,8 +127,8 @@ public:
     TJsonWriter &Named(std::int32_t index, std::string_view name);
     TJsonWriter &Named(const TNamedJson &named)
     {
-        char *at = Separate(sizeof named.Compact);
-        std::memcpy(at, named.Compact.data(), sizeof named.Compact);
+        char *at = Separate(sizeof named.Text);
+        std::memcpy(at, named.Text.data(), sizeof named.Text);
         return Done(at + named.Size);
     }
 

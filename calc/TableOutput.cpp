@@ -46,7 +46,8 @@ void CellOutput(const TRequest &request, std::string &out)
     case TFormat::Json: {
         TJsonWriter json(out, true);
         BeginRecord(json, request);
-        json.Key("ware").Named(ware, wareName).Key("race").Named(race, raceName);
+        json.Key("ware").Named(WareJson[static_cast<std::size_t>(ware)]);
+        json.Key("race").Named(RaceJson[static_cast<std::size_t>(race)]);
         json.Key("points").Number(points).EndObject();
         break;
     }
