@@ -24,6 +24,12 @@ state=$WINEPREFIX.session
 server=$(dirname "$(readlink -f "$(command -v "$wine")")")/wineserver
 [ -x "$server" ] || server=wineserver
 
+# Ends the Wine server and every Windows program of the session, and waits until they are gone.
+end_server() {
+    "$server" -k 2>/dev/null || true
+    "$server" -w
+}
+
 # The Wine server for the run and Wine's own services, started on no pipe of a check: they
 # outlive the programs, and a check's output held open would keep ctest waiting. A server that
 # finds the prefix taken ends with status 2: a Wine program still ending when the last server
@@ -35,8 +41,7 @@ start_server() {
         status=0
         "$server" -p </dev/null >/dev/null 2>&1 || status=$?
         [ "$status" = 2 ] || break
-        "$server" -k 2>/dev/null || true
-        "$server" -w
+        end_server
     done
     [ "$status" = 0 ] || { echo "FAIL: the Wine server did not start (status $status)"; exit 1; }
     status=0
@@ -52,8 +57,7 @@ set_dpi() {
     [ "$(cat "$state/dpi" 2>/dev/null || echo 96)" = "$dpi" ] && return
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null ||
         { echo "FAIL: the resolution $dpi could not be set"; exit 1; }
-    "$server" -k 2>/dev/null || true
-    "$server" -w
+    end_server
     start_server
     echo "$dpi" >"$state/dpi"
 }
