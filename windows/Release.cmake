@@ -37,18 +37,24 @@ add_custom_target(source-date
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${source_date} -P ${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake
   BYPRODUCTS ${source_date}
   VERBATIM)
+# What a player gets, in the zip and from the installer alike: NAME=FILE, the texts with Windows'
+# line ends.
+set(release_files Pondrel.exe=$<TARGET_FILE:Pondrel> pondrel-calc.exe=$<TARGET_FILE:pondrel-calc>
+    pondrel-calc.schema.json=${PROJECT_SOURCE_DIR}/docs/pondrel-calc.schema.json)
+set(release_texts README.txt=${CMAKE_BINARY_DIR}/README.txt
+    LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE THIRD-PARTY-NOTICES.txt=${notices})
+set(release_depends Pondrel pondrel-calc ${PROJECT_SOURCE_DIR}/docs/pondrel-calc.schema.json
+    ${CMAKE_BINARY_DIR}/README.txt ${PROJECT_SOURCE_DIR}/LICENSE ${notices} ${source_date})
+
 set(PONDREL_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/Pondrel-${PONDREL_VERSION}-windows-x64.zip)
 add_custom_command(
   OUTPUT ${PONDREL_WINDOWS_ZIP}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${PONDREL_WINDOWS_ZIP}
-          Pondrel.exe=$<TARGET_FILE:Pondrel> pondrel-calc.exe=$<TARGET_FILE:pondrel-calc>
-          --text README.txt=${CMAKE_BINARY_DIR}/README.txt
-          pondrel-calc.schema.json=${PROJECT_SOURCE_DIR}/docs/pondrel-calc.schema.json
-          LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE THIRD-PARTY-NOTICES.txt=${notices}
-  DEPENDS Pondrel pondrel-calc ${CMAKE_BINARY_DIR}/README.txt ${PROJECT_SOURCE_DIR}/LICENSE
-          ${PROJECT_SOURCE_DIR}/docs/pondrel-calc.schema.json
-          ${notices} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${source_date}
+          ${release_files} --text ${release_texts}
+  DEPENDS ${release_depends} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py
   COMMENT "Packing ${PONDREL_WINDOWS_ZIP}"
   VERBATIM)
 add_custom_target(windows-zip ALL DEPENDS ${PONDREL_WINDOWS_ZIP})
 add_dependencies(windows-zip source-date)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Installer.cmake)

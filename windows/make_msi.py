@@ -6,6 +6,7 @@ user's PATH.
 
 Usage: make_msi.py OUTPUT --wxs FILE --version VERSION --publisher TEXT --homepage URL
            --icon FILE --metainfo FILE --file NAME=FILE ... --text NAME=FILE ...
+           [--wixl PATH] [--msibuild PATH]
 
 The files are installed under the names given, the text files with Windows' line ends. The
 shortcut's name and description in English, Russian and German are the program's name and
@@ -65,13 +66,13 @@ def sql(text):
     return text.replace("'", "''")
 
 
-def add_tables(msi, work, names, summaries, path_component):
+def add_tables(msibuild, msi, work, names, summaries, path_component):
     """The shortcuts' names in Russian and German and their conditions, and the PATH entry."""
     # wixl writes only what the locale's code page holds; the Russian texts need Windows-1251.
     codepage = os.path.join(work, "_ForceCodepage.idt")
     with open(codepage, "w", newline="") as f:
         f.write("\r\n\r\n1251\t_ForceCodepage\r\n")
-    subprocess.run(["msibuild", msi, "-i", codepage], check=True)
+    subprocess.run([msibuild, msi, "-i", codepage], check=True)
     chosen = {language: " OR ".join("UserLanguageID = %d" % code for code in codes)
               for language, codes in LANGUAGES.items()}
     conditions = {"Shortcut_" + language: condition for language, condition in chosen.items()}
@@ -91,7 +92,7 @@ def add_tables(msi, work, names, summaries, path_component):
         "INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) "
         "VALUES ('PATH', '=-Path', '[~];[INSTALLDIR]', '%s')" % path_component]
     for query in queries:
-        subprocess.run(["msibuild", msi, "-q", query], check=True)
+        subprocess.run([msibuild, msi, "-q", query], check=True)
 
 
 class CompoundFile:
@@ -212,12 +213,15 @@ def main():
     parser.add_argument("--metainfo", required=True)
     parser.add_argument("--file", action="append", default=[])
     parser.add_argument("--text", action="append", default=[])
+    parser.add_argument("--wixl", default="wixl")
+    parser.add_argument("--msibuild", default="msibuild")
     args = parser.parse_args()
 
     files = [argument.partition("=")[::2] for argument in args.file + args.text]
     texts = {argument.partition("=")[0] for argument in args.text}
     epoch = max(int(os.environ.get("SOURCE_DATE_EPOCH", "315532800")), 315532800)
     # wixl looks for the files in the folder it runs in and beside the source it is given.
+    os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
     folder = args.output + ".files"
     stage(folder, files + [("Pondrel.ico", args.icon), ("Pondrel.wxs", args.wxs)], texts, epoch)
 
@@ -230,11 +234,11 @@ def main():
                "Name": names[""], "Summary": summaries[""]}
 
     partial = args.output + ".partial"
-    command = ["wixl", "--arch", "x64", "--output", os.path.abspath(partial)]
+    command = [args.wixl, "--arch", "x64", "--output", os.path.abspath(partial)]
     for name, value in defines.items():
         command += ["--define", "%s=%s" % (name, value)]
     subprocess.run(command + ["Pondrel.wxs"], check=True, cwd=folder)
-    add_tables(partial, folder, names, summaries, "pondrel_calc.exe")
+    add_tables(args.msibuild, partial, folder, names, summaries, "pondrel_calc.exe")
     settle(partial, epoch)
     os.replace(partial, args.output)
     shutil.rmtree(folder)

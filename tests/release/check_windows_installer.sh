@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The Windows installer as a player meets it, under Wine, in a Wine prefix of its own made fresh:
+# installed with `msiexec /i … /qn` for the user alone, it puts the zip's six files, byte for
+# byte, into %LOCALAPPDATA%\Programs\Pondrel, a shortcut named Pondrel into the Start menu whose
+# target starts the window, and an entry into Installed apps (the uninstall key) with the name,
+# version, publisher, homepage and an icon; pondrel-calc answers a sale by its name from a new
+# Command Prompt (the user's PATH). The installer of a later version replaces it, leaving one
+# entry. `msiexec /x` then leaves the prefix as it was: every file, folder and registry value,
+# and the PATH, compared before and after. Installed again by a Russian user, the shortcut is
+# named in Russian, and goes again with the program.
+#
+#   check_windows_installer.sh WINE_SH MSI LATER_MSI ZIP WINDOW_INFO_EXE PONDREL_CALC VERSION
+#                              LATER_VERSION PUBLISHER HOMEPAGE
+set -euo pipefail
+wine_sh=$1
+msi=$2
+later_msi=$3
+zip=$4
+window_info=$5
+calc=$6
+version=$7
+later_version=$8
+publisher=$9
+homepage=${10}
+here=$(dirname "$(realpath "$0")")
+# Cyrillic in paths and titles needs a UTF-8 locale, for xdotool and for Wine.
+export LC_ALL=C.UTF-8
+
+# shellcheck source=../desktop/session.sh
+. "$here/../desktop/session.sh"
+
+"$wine_sh" start
+trap 'end_launched; "$wine_sh" stop' EXIT
+DISPLAY=:$(cat "$WINEPREFIX.session/display")
+export DISPLAY
+work=$WINEPREFIX.check
+rm -rf "$work"
+mkdir -p "$work"
+
+windows() { "$wine_sh" run "$@" </dev/null | tr -d '\r'; }
+unix_path() { windows winepath -u "$1"; }
+local_app_data=$(windows cmd /c 'echo %LOCALAPPDATA%')
+start_menu=$(windows cmd /c 'echo %APPDATA%')'\Microsoft\Windows\Start Menu\Programs'
+installed="$local_app_data\\Programs\\Pondrel"
+uninstall_keys='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# Every file and folder of the prefix with its size, and every registry key and value of the
+# user and the machine, as Wine's reg.exe exports them.
+snapshot() {
+    (cd "$WINEPREFIX/drive_c" && find . -printf '%y %s %p\n' | LC_ALL=C sort) >"$work/$1.files"
+    for root in HKCU HKLM; do
+        "$wine_sh" run reg export "$root" "Z:${work//\//\\}\\$1.$root.reg" /y </dev/null >/dev/null ||
+            fail "reg export $root failed"
+        iconv -f UTF-16 -t UTF-8 "$work/$1.$root.reg" | tr -d '\r' >"$work/$1.$root.txt"
+    done
+}
+
+install() {
+    local code=0
+    "$wine_sh" run msiexec /i "Z:${1//\//\\}" /qn </dev/null || code=$?
+    [ "$code" = 0 ] || fail "msiexec /i $(basename "$1") ended with $code"
+}
+
+# The uninstall keys whose DisplayName is Pondrel.
+entries() {
+    windows reg query "$uninstall_keys" /s /f Pondrel /d /e | grep -i '^HKEY' || true
+}
+
+# A value of a registry key, as reg query shows it.
+value() {
+    windows reg query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+
+snapshot before
+
+# Installed by a user of an English Windows (Wine's C.UTF-8).
+install "$msi"
+folder=$(unix_path "$installed")
+listed=$(cd "$folder" && ls | tr '\n' ' ')
+[ "$listed" = "LICENSE.txt Pondrel.exe README.txt THIRD-PARTY-NOTICES.txt pondrel-calc.exe pondrel-calc.schema.json " ] ||
+    fail "$installed holds: $listed"
+mkdir "$work/zip"
+python3 -m zipfile -e "$zip" "$work/zip"
+for file in "$work/zip"/*; do
+    cmp -s "$file" "$folder/$(basename "$file")" || fail "$(basename "$file") differs from the zip's"
+done
+echo "ok: $installed holds the zip's six files, byte for byte"
+
+shortcut=$(unix_path "$start_menu\\Pondrel.lnk")
+[ -f "$shortcut" ] || fail "no Pondrel.lnk in $start_menu: $(ls "$(unix_path "$start_menu")")"
+target=$(python3 "$here/shortcut_target.py" "$shortcut") || fail "the shortcut cannot be read"
+[ "${target,,}" = "${installed,,}\\pondrel.exe" ] || fail "the shortcut starts $target"
+echo "ok: the Start menu's Pondrel starts $target"
+
+mapfile -t keys < <(entries)
+[ "${#keys[@]}" = 1 ] || fail "${#keys[@]} entries named Pondrel in Installed apps: ${keys[*]}"
+key=${keys[0]}
+check_entry() {
+    local name want got
+    for name in "DisplayName=Pondrel" "DisplayVersion=$1" "Publisher=$publisher" \
+        "URLInfoAbout=$homepage"; do
+        want=${name#*=}
+        got=$(value "$key" "${name%%=*}")
+        [ "$got" = "$want" ] || fail "$key: ${name%%=*} is '$got', not '$want'"
+    done
+    icon=$(value "$key" DisplayIcon)
+    [ -f "$(unix_path "$icon")" ] || fail "$key: DisplayIcon '$icon' is no file"
+    python3 -c 'import sys; d = open(sys.argv[1], "rb").read(6); sys.exit(d != b"\0\0\1\0\7\0")' \
+        "$(unix_path "$icon")" || fail "$key: DisplayIcon '$icon' is not the icon of seven images"
+}
+check_entry "$version"
+echo "ok: Installed apps has Pondrel $version by $publisher, $homepage, with its icon"
+
+# The shortcut started as Explorer starts it; Wine's English Windows shows the English window.
+launch "$wine_sh" run start /wait "$start_menu\\Pondrel.lnk"
+info=$(windows "$window_info" 'Trade Rating') || fail "no window titled Trade Rating: $info"
+read -r left top < <(sed -n 's/^origin //p' <<<"$info")
+[ -n "${top:-}" ] || fail "the shortcut shows no window: $info"
+echo "ok: the shortcut shows the window titled Trade Rating"
+# The exit button's centre, in the client area.
+xdotool mousemove --sync $((left + 227)) $((top + 125)) click 1
+finish "a click on the exit button"
+pid=
+
+sale=(Salesman 0 "5MW Shield" 1 Argon)
+answer=$(windows cmd /c pondrel-calc "${sale[@]}")
+[ "$answer" = "$("$calc" "${sale[@]}")" ] || fail "pondrel-calc from a new Command Prompt: $answer"
+echo "ok: pondrel-calc answers a sale by its name from a new Command Prompt"
+
+install "$later_msi"
+mapfile -t keys < <(entries)
+[ "${#keys[@]}" = 1 ] || fail "after the later version, ${#keys[@]} entries: ${keys[*]}"
+key=${keys[0]}
+check_entry "$later_version"
+[ -f "$folder/Pondrel.exe" ] && [ -f "$shortcut" ] || fail "the later version lacks its files"
+path=$(value 'HKCU\Environment' Path)
+[ "$(grep -o -i -F "$installed" <<<"$path" | wc -l)" = 1 ] || fail "the user's PATH: $path"
+echo "ok: version $later_version replaced $version, one entry, the folder once on the PATH"
+
+uninstall() {
+    local code=0
+    "$wine_sh" run msiexec /x "Z:${1//\//\\}" /qn </dev/null || code=$?
+    [ "$code" = 0 ] || fail "msiexec /x $(basename "$1") ended with $code"
+}
+compare() {
+    local kind differ=0
+    for kind in files HKCU.txt HKLM.txt; do
+        if ! diff "$work/before.$kind" "$work/$1.$kind" >"$work/$1.$kind.diff"; then
+            echo "FAIL: $2 left in the prefix ($kind):"
+            head -n 40 "$work/$1.$kind.diff"
+            differ=1
+        fi
+    done
+    [ "$differ" = 0 ] || exit 1
+}
+uninstall "$later_msi"
+snapshot after
+compare after "uninstalling"
+echo "ok: uninstalling leaves no file, folder, shortcut, PATH entry or registry value behind"
+
+# A Russian user gets the shortcut in Russian.
+LC_ALL=ru_RU.UTF-8 install "$msi"
+russian=$(unix_path "$start_menu\\Торговый рейтинг.lnk")
+[ -f "$russian" ] && [ ! -e "$shortcut" ] ||
+    fail "a Russian user's Start menu holds: $(ls "$(unix_path "$start_menu")")"
+target=$(python3 "$here/shortcut_target.py" "$russian") || fail "the shortcut cannot be read"
+[ "${target,,}" = "${installed,,}\\pondrel.exe" ] || fail "the Russian shortcut starts $target"
+LC_ALL=ru_RU.UTF-8 uninstall "$msi"
+snapshot russian
+compare russian "uninstalling after a Russian user's install"
+echo "ok: a Russian user's shortcut is named Торговый рейтинг, and goes with the program"
