@@ -22,6 +22,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QtMath>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 using user::pick;
 
@@ -224,9 +226,49 @@ void tst_WindowScale::windowStaysOnTheScreen()
         if (designed >= first && designed + length - 1 <= last)
             QVERIFY2(start == designed, where + ": the designed place fits and is kept");
         else if (length <= last - first + 1)
-            QVERIFY2(start == last + 1 - length, where + ": moved just inside the far edge");
+            // One short where the scaled area is rounded up from a part of a pixel (569 for
+            // 1280 / 2.25): the frame then ends on the screen's own last pixel, checked below.
+            QVERIFY2(start == last + 1 - length || start == last - length,
+                     where + ": moved just inside the far edge");
         else
             QVERIFY2(start == first, where + ": larger than the screen, kept from its start");
+    }
+
+    // The same in the screen's own pixels, where neither the frame nor the area is rounded: at
+    // 150 % a frame whose scaled edge was inside stood a pixel past the screen's. Moving back or
+    // forward rounds to whole scaled pixels, so the frame may stop short of an edge by less than
+    // one.
+    const QPlatformWindow *const platformWindow = form->windowHandle()->handle();
+    QVERIFY2(platformWindow, "the window is shown");
+    const qreal scale = form->windowHandle()->devicePixelRatio() / platformWindow->devicePixelRatio();
+    const QRect nativeFrame =
+        platformWindow->geometry().marginsAdded(platformWindow->frameMargins());
+    const QRect nativeArea = form->screen()->handle()->availableGeometry();
+    qInfo("in the screen's pixels, scale %g: frame %d,%d %dx%d in %d,%d %dx%d", scale,
+          nativeFrame.x(), nativeFrame.y(), nativeFrame.width(), nativeFrame.height(),
+          nativeArea.x(), nativeArea.y(), nativeArea.width(), nativeArea.height());
+    const struct {
+        const char *axis;
+        int designed, start, length, first, last;
+    } nativeAxes[] = {
+        {"x", qRound(287 * scale), nativeFrame.left(), nativeFrame.width(), nativeArea.left(),
+         nativeArea.right()},
+        {"y", qRound(164 * scale), nativeFrame.top(), nativeFrame.height(), nativeArea.top(),
+         nativeArea.bottom()},
+    };
+    for (const auto &[axis, designed, start, length, first, last] : nativeAxes) {
+        const QByteArray where = QByteArray(axis) + " at " + QByteArray::number(start) + " of " +
+                                 QByteArray::number(first) + " to " + QByteArray::number(last);
+        if (designed >= first && designed + length - 1 <= last) {
+            QVERIFY2(qAbs(start - designed) <= 1, where + ": the designed place fits and is kept");
+        } else if (length <= last - first + 1) {
+            const int gap = last - (start + length - 1);
+            QVERIFY2(gap >= 0, where + ": the frame's far edge is on the screen");
+            QVERIFY2(gap < scale + 1, where + ": moved just inside the far edge");
+        } else {
+            QVERIFY2(start >= first && start - first < scale + 1,
+                     where + ": larger than the screen, kept from its start");
+        }
     }
 }
 
