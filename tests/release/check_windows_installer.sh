@@ -42,7 +42,9 @@ unix_path() { windows winepath -u "$1"; }
 local_app_data=$(windows cmd /c 'echo %LOCALAPPDATA%')
 start_menu=$(windows cmd /c 'echo %APPDATA%')'\Microsoft\Windows\Start Menu\Programs'
 installed="$local_app_data\\Programs\\Pondrel"
-uninstall_keys='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# Windows keeps a user's own installs under HKCU, Wine 8 under HKLM.
+uninstall_keys=('HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+    'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall')
 
 # Every file and folder of the prefix with its size, and every registry key and value of the
 # user and the machine, as Wine's reg.exe exports them.
@@ -63,7 +65,10 @@ install() {
 
 # The uninstall keys whose DisplayName is Pondrel.
 entries() {
-    windows reg query "$uninstall_keys" /s /f Pondrel /d /e | grep -i '^HKEY' || true
+    local keys
+    for keys in "${uninstall_keys[@]}"; do
+        windows reg query "$keys" /s /f Pondrel /d /e | grep -i '^HKEY' || true
+    done
 }
 
 # A value of a registry key, as reg query shows it.
@@ -103,10 +108,14 @@ check_entry() {
         got=$(value "$key" "${name%%=*}")
         [ "$got" = "$want" ] || fail "$key: ${name%%=*} is '$got', not '$want'"
     done
-    icon=$(value "$key" DisplayIcon)
-    [ -f "$(unix_path "$icon")" ] || fail "$key: DisplayIcon '$icon' is no file"
+    # Installed apps shows an installed package's icon from where Windows Installer keeps it.
+    local product
+    product=$(windows reg query 'HKCU\Software\Microsoft\Installer\Products' /s /f Pondrel /d /e |
+        grep -i '^HKEY' | head -n 1)
+    icon=$(value "$product" ProductIcon)
+    [ -n "$icon" ] && [ -f "$(unix_path "$icon")" ] || fail "$product: ProductIcon '$icon' is no file"
     python3 -c 'import sys; d = open(sys.argv[1], "rb").read(6); sys.exit(d != b"\0\0\1\0\7\0")' \
-        "$(unix_path "$icon")" || fail "$key: DisplayIcon '$icon' is not the icon of seven images"
+        "$(unix_path "$icon")" || fail "$product: ProductIcon '$icon' is not the icon of seven images"
 }
 check_entry "$version"
 echo "ok: Installed apps has Pondrel $version by $publisher, $homepage, with its icon"
@@ -143,15 +152,7 @@ uninstall() {
     [ "$code" = 0 ] || fail "msiexec /x $(basename "$1") ended with $code"
 }
 compare() {
-    local kind differ=0
-    for kind in files HKCU.txt HKLM.txt; do
-        if ! diff "$work/before.$kind" "$work/$1.$kind" >"$work/$1.$kind.diff"; then
-            echo "FAIL: $2 left in the prefix ($kind):"
-            head -n 40 "$work/$1.$kind.diff"
-            differ=1
-        fi
-    done
-    [ "$differ" = 0 ] || exit 1
+    python3 "$here/left_behind.py" "$work" before "$1" || fail "$2 left the above in the prefix"
 }
 uninstall "$later_msi"
 snapshot after
