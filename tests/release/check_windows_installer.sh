@@ -63,11 +63,16 @@ install() {
     [ "$code" = 0 ] || fail "msiexec /i $(basename "$1") ended with $code"
 }
 
+# The keys under KEY whose value NAME is Pondrel (Wine's reg.exe has no /f).
+named_pondrel() {
+    windows reg query "$1" /s 2>/dev/null |
+        awk -v name="$2" '/^HKEY/ { key = $0 } $1 == name && $2 == "REG_SZ" && $3 == "Pondrel" && NF == 3 { print key }'
+}
 # The uninstall keys whose DisplayName is Pondrel.
 entries() {
     local keys
     for keys in "${uninstall_keys[@]}"; do
-        windows reg query "$keys" /s /f Pondrel /d /e | grep -i '^HKEY' || true
+        named_pondrel "$keys" DisplayName || true # a root without the key
     done
 }
 
@@ -110,8 +115,7 @@ check_entry() {
     done
     # Installed apps shows an installed package's icon from where Windows Installer keeps it.
     local product
-    product=$(windows reg query 'HKCU\Software\Microsoft\Installer\Products' /s /f Pondrel /d /e |
-        grep -i '^HKEY' | head -n 1)
+    product=$(named_pondrel 'HKCU\Software\Microsoft\Installer\Products' ProductName | head -n 1)
     icon=$(value "$product" ProductIcon)
     [ -n "$icon" ] && [ -f "$(unix_path "$icon")" ] || fail "$product: ProductIcon '$icon' is no file"
     python3 -c 'import sys; d = open(sys.argv[1], "rb").read(6); sys.exit(d != b"\0\0\1\0\7\0")' \

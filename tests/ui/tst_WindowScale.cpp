@@ -25,6 +25,10 @@
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using user::pick;
 
 namespace
@@ -235,41 +239,58 @@ void tst_WindowScale::windowStaysOnTheScreen()
     }
 
     // The same in the screen's own pixels, where neither the frame nor the area is rounded: at
-    // 150 % a frame whose scaled edge was inside stood a pixel past the screen's. Moving back or
+    // 225 % a frame whose scaled edge was inside stood a pixel past the screen's. Moving back or
     // forward rounds to whole scaled pixels, so the frame may stop short of an edge by less than
     // one.
     const QPlatformWindow *const platformWindow = form->windowHandle()->handle();
     QVERIFY2(platformWindow, "the window is shown");
     const qreal scale = form->windowHandle()->devicePixelRatio() / platformWindow->devicePixelRatio();
-    const QRect nativeFrame =
-        platformWindow->geometry().marginsAdded(platformWindow->frameMargins());
-    const QRect nativeArea = form->screen()->handle()->availableGeometry();
-    qInfo("in the screen's pixels, scale %g: frame %d,%d %dx%d in %d,%d %dx%d", scale,
-          nativeFrame.x(), nativeFrame.y(), nativeFrame.width(), nativeFrame.height(),
-          nativeArea.x(), nativeArea.y(), nativeArea.width(), nativeArea.height());
-    const struct {
-        const char *axis;
-        int designed, start, length, first, last;
-    } nativeAxes[] = {
-        {"x", qRound(287 * scale), nativeFrame.left(), nativeFrame.width(), nativeArea.left(),
-         nativeArea.right()},
-        {"y", qRound(164 * scale), nativeFrame.top(), nativeFrame.height(), nativeArea.top(),
-         nativeArea.bottom()},
-    };
-    for (const auto &[axis, designed, start, length, first, last] : nativeAxes) {
-        const QByteArray where = QByteArray(axis) + " at " + QByteArray::number(start) + " of " +
-                                 QByteArray::number(first) + " to " + QByteArray::number(last);
-        if (designed >= first && designed + length - 1 <= last) {
-            QVERIFY2(qAbs(start - designed) <= 1, where + ": the designed place fits and is kept");
-        } else if (length <= last - first + 1) {
-            const int gap = last - (start + length - 1);
-            QVERIFY2(gap >= 0, where + ": the frame's far edge is on the screen");
-            QVERIFY2(gap < scale + 1, where + ": moved just inside the far edge");
-        } else {
-            QVERIFY2(start >= first && start - first < scale + 1,
-                     where + ": larger than the screen, kept from its start");
+    const auto inScreenPixels = [scale](const char *whose, QRect frame, QRect area) {
+        qInfo("in the screen's pixels as %s, scale %g: frame %d,%d %dx%d in %d,%d %dx%d", whose,
+              scale, frame.x(), frame.y(), frame.width(), frame.height(), area.x(), area.y(),
+              area.width(), area.height());
+        const struct {
+            const char *axis;
+            int designed, start, length, first, last;
+        } axes[] = {
+            {"x", qRound(287 * scale), frame.left(), frame.width(), area.left(), area.right()},
+            {"y", qRound(164 * scale), frame.top(), frame.height(), area.top(), area.bottom()},
+        };
+        for (const auto &[axis, designed, start, length, first, last] : axes) {
+            const QByteArray where = QByteArray(whose) + ": " + axis + " at " +
+                                     QByteArray::number(start) + " of " +
+                                     QByteArray::number(first) + " to " + QByteArray::number(last);
+            if (designed >= first && designed + length - 1 <= last) {
+                QVERIFY2(qAbs(start - designed) <= 1,
+                         where + ": the designed place fits and is kept");
+            } else if (length <= last - first + 1) {
+                const int gap = last - (start + length - 1);
+                QVERIFY2(gap >= 0, where + ": the frame's far edge is on the screen");
+                QVERIFY2(gap < scale + 1, where + ": moved just inside the far edge");
+            } else {
+                QVERIFY2(start >= first && start - first < scale + 1,
+                         where + ": larger than the screen, kept from its start");
+            }
         }
-    }
+    };
+    inScreenPixels("Qt knows them",
+                   platformWindow->geometry().marginsAdded(platformWindow->frameMargins()),
+                   form->screen()->handle()->availableGeometry());
+    if (QTest::currentTestFailed())
+        return;
+#ifdef Q_OS_WIN
+    // And as Windows has them, which a frame Qt measured wrongly would not match.
+    const HWND window = HWND(form->winId());
+    RECT outer;
+    QVERIFY(GetWindowRect(window, &outer));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    QVERIFY(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT work = monitor.rcWork;
+    inScreenPixels("Windows has them",
+                   QRect(QPoint(outer.left, outer.top), QPoint(outer.right - 1, outer.bottom - 1)),
+                   QRect(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1)));
+#endif
 }
 
 void tst_WindowScale::captionFitsItsPlace_data()
