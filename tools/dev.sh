@@ -81,8 +81,9 @@ if [ "$mode" != run ]; then
     # diffoscope shows what differs where a file built twice is not the same to the byte.
     # The Windows installer is made with wixl and msibuild (wixl, msitools) and the icons of
     # the Windows programs are read back with wrestool and icotool (icoutils): together 1.0 MB
-    # to fetch, 5.5 MB installed, some 10 s.
-    packages+=(wixl msitools icoutils diffoscope-minimal libgtest-dev libgmock-dev libbenchmark-dev help2man
+    # to fetch, 5.5 MB installed, some 10 s. A Russian user installs it under Wine in a Russian
+    # locale that the check makes from the definitions in locales.
+    packages+=(wixl msitools icoutils locales diffoscope-minimal libgtest-dev libgmock-dev libbenchmark-dev help2man
         xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
         g++-mingw-w64-x86-64-posix wine wine64 fonts-wine appstream desktop-file-utils

@@ -35,7 +35,7 @@ DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
 work=$WINEPREFIX.check
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/locales"
 
 windows() { "$wine_sh" run "$@" </dev/null | tr -d '\r'; }
 unix_path() { windows winepath -u "$1"; }
@@ -81,6 +81,24 @@ value() {
     windows reg query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 
+# Wine registers the screen's devices when a program first shows a window: the zip's Pondrel.exe
+# shows one before the prefix is taken as it was.
+mkdir "$work/zip"
+python3 -m zipfile -e "$zip" "$work/zip"
+# Waits for the English window started as $pid and ends it by its exit button.
+show_and_close() {
+    local info left top
+    info=$(windows "$window_info" 'Trade Rating') || fail "$1 shows no window titled Trade Rating: $info"
+    read -r left top < <(sed -n 's/^origin //p' <<<"$info")
+    [ -n "${top:-}" ] || fail "$1 shows no window: $info"
+    echo "ok: $1 shows the window titled Trade Rating"
+    # The exit button's centre, in the client area.
+    xdotool mousemove --sync $((left + 227)) $((top + 125)) click 1
+    finish "a click on the exit button"
+    pid=
+}
+launch "$wine_sh" run "$work/zip/Pondrel.exe"
+show_and_close "the zip's Pondrel.exe"
 snapshot before
 
 # Installed by a user of an English Windows (Wine's C.UTF-8).
@@ -89,8 +107,6 @@ folder=$(unix_path "$installed")
 listed=$(cd "$folder" && ls | tr '\n' ' ')
 [ "$listed" = "LICENSE.txt Pondrel.exe README.txt THIRD-PARTY-NOTICES.txt pondrel-calc.exe pondrel-calc.schema.json " ] ||
     fail "$installed holds: $listed"
-mkdir "$work/zip"
-python3 -m zipfile -e "$zip" "$work/zip"
 for file in "$work/zip"/*; do
     cmp -s "$file" "$folder/$(basename "$file")" || fail "$(basename "$file") differs from the zip's"
 done
@@ -126,14 +142,7 @@ echo "ok: Installed apps has Pondrel $version by $publisher, $homepage, with its
 
 # The shortcut started as Explorer starts it; Wine's English Windows shows the English window.
 launch "$wine_sh" run start /wait "$start_menu\\Pondrel.lnk"
-info=$(windows "$window_info" 'Trade Rating') || fail "no window titled Trade Rating: $info"
-read -r left top < <(sed -n 's/^origin //p' <<<"$info")
-[ -n "${top:-}" ] || fail "the shortcut shows no window: $info"
-echo "ok: the shortcut shows the window titled Trade Rating"
-# The exit button's centre, in the client area.
-xdotool mousemove --sync $((left + 227)) $((top + 125)) click 1
-finish "a click on the exit button"
-pid=
+show_and_close "the Start menu's shortcut"
 
 sale=(Salesman 0 "5MW Shield" 1 Argon)
 answer=$(windows cmd /c pondrel-calc "${sale[@]}")
@@ -163,7 +172,12 @@ snapshot after
 compare after "uninstalling"
 echo "ok: uninstalling leaves no file, folder, shortcut, PATH entry or registry value behind"
 
-# A Russian user gets the shortcut in Russian.
+# A Russian user gets the shortcut in Russian. Wine takes the user's language from the locale,
+# and names files in its character set: a Russian UTF-8 locale is made for the check (LOCPATH),
+# as the machine need not have one.
+[ -f /usr/share/i18n/locales/ru_RU ] || fail "no locale definitions to make ru_RU.UTF-8; install locales"
+localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" || fail "localedef made no ru_RU.UTF-8"
+export LOCPATH=$work/locales
 LC_ALL=ru_RU.UTF-8 install "$msi"
 russian=$(unix_path "$start_menu\\Торговый рейтинг.lnk")
 [ -f "$russian" ] && [ ! -e "$shortcut" ] ||

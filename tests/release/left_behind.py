@@ -18,7 +18,8 @@ INSTALLER_KEYS = re.compile(
     r"^HKEY_CURRENT_USER\\Software\\Microsoft\\Installer(\\(Features|Products|UpgradeCodes))?$|"
     r"^HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\"
     r"(UpgradeCodes|UserData(\\S-[0-9-]+(\\(Components|Products))?)?)$")
-DISPLAY_KEYS = re.compile(r"^HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Video\\")
+DISPLAY_KEYS = re.compile(r"^HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\(Hardware Profiles\\"
+                          r"Current\\System\\CurrentControlSet\\)?Control\\Video\\")
 
 
 def registry(path):
