@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace
 {
 
@@ -57,4 +61,36 @@ void KeepOnScreen(QWidget *window, const QPoint &position)
         QPoint(scaled(corner.x(), frame.x(), margins.left(), nativeOrigin.x(), scaledOrigin.x()),
                scaled(corner.y(), frame.y(), margins.top(), nativeOrigin.y(), scaledOrigin.y())),
         window->size()));
+}
+
+bool KeepFrameOnScreen(QWidget *window, const void *message, const QPoint &position)
+{
+#ifdef Q_OS_WIN
+    const MSG *const shown = static_cast<const MSG *>(message);
+    if (shown->message != WM_SHOWWINDOW || !shown->wParam)
+        return false;
+    const HWND handle = shown->hwnd;
+    RECT frame;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    const QScreen *const screen = window->screen();
+    if (!screen || !GetWindowRect(handle, &frame) ||
+        !GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor))
+        return true;
+    // The position in the screen's own pixels, as Windows counts them.
+    const qreal scale = window->devicePixelRatioF();
+    const QPoint start = (QPointF(position - screen->geometry().topLeft()) * scale).toPoint() +
+                         QPoint(monitor.rcMonitor.left, monitor.rcMonitor.top);
+    const RECT &area = monitor.rcWork;
+    const int left = shiftedInside(start.x(), frame.right - frame.left, area.left, area.right - 1);
+    const int top = shiftedInside(start.y(), frame.bottom - frame.top, area.top, area.bottom - 1);
+    if (left != frame.left || top != frame.top)
+        SetWindowPos(handle, nullptr, left, top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(message);
+    Q_UNUSED(position);
+#endif
+    return true;
 }

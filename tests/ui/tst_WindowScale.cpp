@@ -212,11 +212,12 @@ void tst_WindowScale::windowStaysOnTheScreen()
 {
     if (onWayland())
         QSKIP("only the compositor places a window on Wayland");
+    QCOMPARE(form->size(), QSize(458, 146));
+#ifndef Q_OS_WIN
     const QRect available = form->screen()->availableGeometry();
     const QRect frame = form->frameGeometry();
     qInfo("frame %d,%d %dx%d in %d,%d %dx%d", frame.x(), frame.y(), frame.width(), frame.height(),
           available.x(), available.y(), available.width(), available.height());
-    QCOMPARE(form->size(), QSize(458, 146));
 
     const struct {
         const char *axis;
@@ -237,6 +238,8 @@ void tst_WindowScale::windowStaysOnTheScreen()
         else
             QVERIFY2(start == first, where + ": larger than the screen, kept from its start");
     }
+
+#endif
 
     // The same in the screen's own pixels, where neither the frame nor the area is rounded: at
     // 225 % a frame whose scaled edge was inside stood a pixel past the screen's. Moving back or
@@ -273,13 +276,13 @@ void tst_WindowScale::windowStaysOnTheScreen()
             }
         }
     };
+#ifndef Q_OS_WIN
     inScreenPixels("Qt knows them",
                    platformWindow->geometry().marginsAdded(platformWindow->frameMargins()),
                    form->screen()->handle()->availableGeometry());
-    if (QTest::currentTestFailed())
-        return;
-#ifdef Q_OS_WIN
-    // And as Windows has them, which a frame Qt measured wrongly would not match.
+#else
+    // Under Windows, as Windows has them: Qt's own measure of the frame can be wrong (under
+    // Wine 8 it is narrower than the client area), and the window is placed by Windows' measure.
     const HWND window = HWND(form->winId());
     RECT outer;
     QVERIFY(GetWindowRect(window, &outer));
