@@ -18,10 +18,16 @@ msi=$build/windows/x86_64/Pondrel-$version-windows-x64.msi
 [ -f "$msi" ] || { echo "FAIL: no $msi; build $build with Qt for Windows first" >&2; exit 1; }
 export WINEPREFIX=$build/start-menu-wineprefix WINE=${WINE:-/usr/lib/wine/wine64} LC_ALL=C.UTF-8
 wine_sh=$root/tests/windows/wine.sh
-trap '"$wine_sh" stop' EXIT
+trap '"$wine_sh" stop; rm -rf "$WINEPREFIX.locales"' EXIT
 "$wine_sh" start >/dev/null
 DISPLAY=:$(cat "$WINEPREFIX.session/display")
 export DISPLAY
+# Wine names files in the locale's character set: a locale this machine lacks is made for it.
+if [ "$locale" != C.UTF-8 ]; then
+    mkdir -p "$WINEPREFIX.locales"
+    localedef -i "${locale%%.*}" -f UTF-8 "$WINEPREFIX.locales/$locale"
+    export LOCPATH=$WINEPREFIX.locales
+fi
 LC_ALL=$locale "$wine_sh" run msiexec /i "Z:${msi//\//\\}" /qn </dev/null
 
 shot() {
@@ -38,7 +44,7 @@ xdotool mousemove 45 526
 sleep 1.5
 shot "$menu"
 # The shortcut, the first entry of Programs.
-xdotool mousemove 140 526 click 1
+xdotool mousemove 160 526 click 1
 sleep 5
 shot "$window"
 echo "$menu, $window: Wine's desktop with the Start menu, and the window its shortcut starts"
