@@ -12,8 +12,8 @@ The files are installed under the names given, the text files with Windows' line
 shortcut's name and description in English, Russian and German are the program's name and
 summary in the AppStream metainfo (app/), so that they are written in one place.
 
-wixl dates the package when it runs and gives it a random package code; so are the files of its
-cabinet dated as on disk. Here every date is SOURCE_DATE_EPOCH (else 1980-01-01), the product
+wixl dates the package when it runs and gives it a random package code, and its cabinet dates
+the files as they are on disk, in local time. Here every date is SOURCE_DATE_EPOCH (else 1980-01-01), the product
 code is derived from the upgrade code and the version (a new version is a new product, which a
 major upgrade needs), and the package code from the package's own bytes, so that one package
 has one code and another package another.
@@ -237,7 +237,8 @@ def main():
     command = [args.wixl, "--arch", "x64", "--output", os.path.abspath(partial)]
     for name, value in defines.items():
         command += ["--define", "%s=%s" % (name, value)]
-    subprocess.run(command + ["Pondrel.wxs"], check=True, cwd=folder)
+    subprocess.run(command + ["Pondrel.wxs"], check=True, cwd=folder,
+                   env=dict(os.environ, TZ="UTC0"))
     add_tables(args.msibuild, partial, folder, names, summaries, "pondrel_calc.exe")
     settle(partial, epoch)
     os.replace(partial, args.output)
