@@ -20,6 +20,10 @@
 #include <cstdlib>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace
 {
 
@@ -187,9 +191,17 @@ void tst_WindowLayout::windowSettings()
     QCOMPARE(w.size(), QSize(458, 146));
     QCOMPARE(w.minimumSize(), QSize(458, 146));
     QCOMPARE(w.maximumSize(), QSize(458, 146));
+#ifdef Q_OS_WIN
+    // The frame where Windows has it, which is what the player sees: Qt's own measure of the
+    // frame can be wrong (under Wine 8 it is narrower than the client area).
+    RECT frame;
+    QVERIFY(GetWindowRect(HWND(w.winId()), &frame));
+    QCOMPARE(QPoint(frame.left, frame.top), QPoint(287, 164));
+#else
     // Wayland lets only the compositor place a window.
     if (!onWayland())
         QCOMPARE(w.pos(), QPoint(287, 164));
+#endif
 
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
