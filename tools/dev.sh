@@ -10,7 +10,7 @@ usage: bash tools/dev.sh run|test|release [--no-test]
   test      install what is missing, build, run every test with ctest
   release   from a work tree without uncommitted changes: run the whole test command (as
             `test` does), then make dist/ with the source archive, the Debian package, the
-            Windows zip and SHA256SUMS, the same to the byte from the same commit
+            Windows zip and installer and SHA256SUMS, the same to the byte from the same commit
   --no-test with release: make dist/ without running the tests first
 USAGE
 }
@@ -79,7 +79,11 @@ if [ "$mode" != run ]; then
     # lintian. The window's Windows build needs Qt for Windows, built once from Debian's source
     # of qt6-base with Ninja (tools/windows-qt.sh), and runs under Wine with Wine's own fonts.
     # diffoscope shows what differs where a file built twice is not the same to the byte.
-    packages+=(diffoscope-minimal libgtest-dev libgmock-dev libbenchmark-dev help2man
+    # The Windows installer is made with wixl and msibuild (wixl, msitools) and the icons of
+    # the Windows programs are read back with wrestool and icotool (icoutils): together 1.0 MB
+    # to fetch, 5.5 MB installed, some 10 s. A Russian user installs it under Wine in a Russian
+    # locale that the check makes from the definitions in locales.
+    packages+=(wixl msitools icoutils locales diffoscope-minimal libgtest-dev libgmock-dev libbenchmark-dev help2man
         xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
         g++-mingw-w64-x86-64-posix wine wine64 fonts-wine appstream desktop-file-utils

@@ -17,8 +17,9 @@
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix}"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko to install into the fresh prefix: the programs need neither.
-export WINEDLLOVERRIDES=mscoree,mshtml=
+# No Mono or Gecko to install into the fresh prefix: the programs need neither. No desktop entries
+# of Wine's either: a shortcut an installer makes stays in the prefix, out of this machine's menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=${WINE:-wine64}
 state=$WINEPREFIX.session
 server=$(dirname "$(readlink -f "$(command -v "$wine")")")/wineserver
