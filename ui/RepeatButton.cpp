@@ -2,8 +2,10 @@
 
 RepeatButton::RepeatButton(std::chrono::milliseconds delay, std::chrono::milliseconds interval,
                            QWidget *parent)
-    : QToolButton(parent), delay_(delay), interval_(interval)
+    : QToolButton(parent), delay_(delay), interval_(interval), timer_(this)
 {
+    // Found by this name by whoever needs to know when a repeat is due (the tests).
+    timer_.setObjectName(QStringLiteral("repeatTimer"));
     // A coarse timer may fire up to 5 % early; the delay is a promise to the user.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &RepeatButton::repeat);

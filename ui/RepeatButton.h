@@ -28,5 +28,7 @@ private:
 
     std::chrono::milliseconds delay_;
     std::chrono::milliseconds interval_;
+    // A child of the button, named "repeatTimer": each of its ticks is a repeat, made only
+    // while the button shows pressed.
     QTimer timer_;
 };
