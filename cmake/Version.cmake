@@ -18,6 +18,10 @@ set(PONDREL_HOMEPAGE https://github.com/${PONDREL_REPOSITORY})
 # start programs by lower-case commands (Windows keeps Pondrel.exe); also the name of its
 # desktop entry and icon, by which the running program names itself to the desktop.
 set(PONDREL_COMMAND pondrel)
+# The window's manual page, named after its command as man looks it up, and the id by which
+# software centres know the program (AppStream), which names its metainfo file.
+set(PONDREL_MANUAL_PAGE ${PONDREL_COMMAND}.1)
+set(PONDREL_APPSTREAM_ID io.github.pondrel.Pondrel)
 # Free software under the GNU General Public License, version 3 or later (the SPDX name; LICENSE
 # holds the text).
 set(PONDREL_LICENSE GPL-3.0-or-later)
