@@ -21,8 +21,11 @@ void RepeatButton::setRepeatTiming(std::chrono::milliseconds delay,
 void RepeatButton::mousePressEvent(QMouseEvent *event)
 {
     QToolButton::mousePressEvent(event);
-    if (isDown())
+    if (isDown()) {
+        sincePress_.start();
+        nextRepeat_ = delay_;
         timer_.start(delay_);
+    }
 }
 
 void RepeatButton::mouseReleaseEvent(QMouseEvent *event)
@@ -33,8 +36,15 @@ void RepeatButton::mouseReleaseEvent(QMouseEvent *event)
 
 void RepeatButton::repeat()
 {
-    if (timer_.intervalAsDuration() != interval_)
-        timer_.start(interval_);
+    // Windows' timers count whole milliseconds and were seen to fire one early (399 ms after
+    // the press): a tick before its time waits out the rest.
+    const std::chrono::milliseconds sincePress(sincePress_.elapsed());
+    if (sincePress < nextRepeat_) {
+        timer_.start(nextRepeat_ - sincePress);
+        return;
+    }
+    nextRepeat_ = sincePress + interval_;
+    timer_.start(interval_);
     if (isDown())
         emit clicked();
 }

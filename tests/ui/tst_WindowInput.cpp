@@ -276,8 +276,8 @@ void tst_WindowInput::heldButtonRepeats()
     QCOMPARE(results(), expectedResults());
 }
 
-// The repeat keeps its schedule while the pointer is off (comingBackKeepsThePressSchedule): each
-// tick of its timer then is a repeat that would step, had dragging off not paused it. Ticks
+// The repeat keeps its schedule while the pointer is off (comingBackKeepsThePressSchedule): its
+// timer ticks when each repeat is due, and would step, had dragging off not paused it. Ticks
 // waited for, rather than a time, so a busy machine can only make the check later.
 void tst_WindowInput::draggingOffPausesTheRepeat()
 {
@@ -294,8 +294,9 @@ void tst_WindowInput::draggingOffPausesTheRepeat()
     // A machine stalled before the pointer went off may have let a repeat through.
     const QString whenOff = seRank->text();
     const qsizetype ticksWhenOff = ticks.count();
-    // The first repeat and two after it fall while the pointer is off.
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= ticksWhenOff + 3, 10000);
+    // The first repeat and those after it fall while the pointer is off (a timer that fires a
+    // moment early ticks once more for the same repeat).
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= ticksWhenOff + 4, 10000);
     QCOMPARE(seRank->text(), whenOff);
     // Released away from the button: no step either.
     QTest::mouseRelease(up, Qt::LeftButton, {}, off);
