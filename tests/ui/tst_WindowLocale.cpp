@@ -25,7 +25,14 @@ QString expectedLanguage()
     return qEnvironmentVariable("POND_EXPECTED_LANGUAGE");
 }
 
-const QStringList languages = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("de")};
+// The codes of the languages the window speaks.
+QStringList windowLanguageCodes()
+{
+    QStringList codes;
+    for (const QLocale::Language language : WindowLanguages())
+        codes.append(QLocale::languageToCode(language));
+    return codes;
+}
 
 } // namespace
 
@@ -63,8 +70,12 @@ private slots:
 // rather than skips.
 void tst_WindowLocale::initTestCase()
 {
-    QVERIFY2(languages.contains(expectedLanguage()),
-             "POND_EXPECTED_LANGUAGE must name ru, en or de");
+    QVERIFY2(!WindowLanguages().contains(QLocale::AnyLanguage),
+             qPrintable("a language the window speaks is unknown to Qt: " +
+                        windowLanguageCodes().join(u',')));
+    QVERIFY2(windowLanguageCodes().contains(expectedLanguage()),
+             qPrintable("POND_EXPECTED_LANGUAGE must name one of " +
+                        windowLanguageCodes().join(u',')));
     qInfo("desktop languages: %s; expected: %s",
           qPrintable(QLocale::system().uiLanguages().join(u',')), qPrintable(expectedLanguage()));
     if (expectedLanguage() != u"en") {
