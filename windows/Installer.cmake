@@ -12,7 +12,7 @@ function(pondrel_windows_installer output version)
   list(TRANSFORM msi_files PREPEND --file=)
   set(msi_texts ${release_texts})
   list(TRANSFORM msi_texts PREPEND --text=)
-  set(metainfo ${PROJECT_SOURCE_DIR}/app/io.github.pondrel.Pondrel.metainfo.xml.in)
+  set(metainfo ${PROJECT_SOURCE_DIR}/app/metainfo.xml.in)
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_msi.py ${output}
