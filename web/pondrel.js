@@ -367,10 +367,14 @@
   function moduleBytes() {
     const inlined = byId('pondrel-module');
     if (inlined) {
-      const text = atob(inlined.textContent.trim());
-      const bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) {
-        bytes[i] = text.charCodeAt(i);
+      const text = inlined.textContent.trim();
+      if (Uint8Array.fromBase64) {
+        return Promise.resolve(Uint8Array.fromBase64(text));
+      }
+      const binary = atob(text);
+      const bytes = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i) {
+        bytes[i] = binary.charCodeAt(i);
       }
       return Promise.resolve(bytes);
     }
@@ -386,10 +390,9 @@
   fillLanguageChoice();
   moduleBytes()
       .then(function (bytes) {
-        return WebAssembly.instantiate(bytes, {});
-      })
-      .then(function (made) {
-        start(made.instance.exports);
+        // Compiled at once rather than in the background: the module is small (some 40 ms
+        // sooner to the first results on a busy two-core machine, bench/web/page_bench.py).
+        start(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
       })
       .catch(function (error) {
         const failure = byId('failure');
