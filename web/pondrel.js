@@ -390,8 +390,9 @@
   fillLanguageChoice();
   moduleBytes()
       .then(function (bytes) {
-        // Compiled at once rather than in the background: the module is small (some 40 ms
-        // sooner to the first results on a busy two-core machine, bench/web/page_bench.py).
+        // Compiled at once rather than in the background, which the small module allows: the
+        // single file showed its first results in 47 and 50 ms against 57 and 60 ms (medians
+        // of 41, the two ways taking turns, page_bench.py's timing, on a busy two-core machine).
         start(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
       })
       .catch(function (error) {
