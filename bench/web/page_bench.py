@@ -61,6 +61,9 @@ return batches;
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open, as any real web server keeps them.
+    protocol_version = "HTTP/1.1"
+
     def log_message(self, *args):
         pass
 
