@@ -236,8 +236,13 @@
 
   // What typing may put into a spin field: digits, the signs and the language's decimal
   // separator. A paste or a drop passes no filter; the field's length limit applies to all.
+  const separators = {};
   function acceptsTyped(text) {
-    const separator = (1.5).toLocaleString(language).charAt(1);
+    // The browser reads its locale data on the first ask (some 20 ms), then knows it.
+    if (!(language in separators)) {
+      separators[language] = (1.5).toLocaleString(language).charAt(1);
+    }
+    const separator = separators[language];
     for (const character of text) {
       if (!(character >= '0' && character <= '9') && character !== '+' && character !== '-' &&
           character !== separator) {
