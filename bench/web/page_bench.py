@@ -5,7 +5,12 @@ python3-selenium):
 - weight: the module, the hosted folder's files and the single file, raw and gzipped;
 - start: from navigation to the first results shown, against a bare page with one input field
   loaded the same way (served on 127.0.0.1, and from disk), each the median of its runs, the
-  two pages taking turns run by run, without the browser's caches or the service worker;
+  two pages taking turns run by run, without the browser's caches or the service worker.
+  "Shown" is the paint of the first frame that already shows what the page shows once it is
+  ready, in the language it is ready in (its results, hint, labels, lists and fields): the
+  first contentful paint where that frame is the first, else that frame's start. The moment
+  the page becomes interactive (its module ready, the results recalculated by it) is given
+  beside it;
 - a keystroke's recalculation: the field's input handler (the module's recalculation, the texts
   and the hint written into the page), timed inside the page in batches of 200 keystrokes, as
   the median time of one.
@@ -35,14 +40,43 @@ BARE = """<!DOCTYPE html>
 <script>document.documentElement.dataset.ready = 'true';</script></body></html>
 """
 
-# Injected before any script of the page: the moment the page says its results are shown.
+# Injected before any script of the page: what each frame shows, taken as the frame begins
+# (before it is painted), until a frame after the page said it is ready; and that moment.
 WATCH = """
-new MutationObserver(function (changes, observer) {
-  if (document.documentElement.dataset.ready === 'true') {
-    window.readyAt = performance.now();
-    observer.disconnect();
+(function () {
+  const frames = [];
+  function shown() {
+    const texts = [document.documentElement.lang];
+    for (const e of document.querySelectorAll('h1, label, output, .hint, select, input')) {
+      texts.push(e.tagName === 'SELECT' ? (e.selectedOptions[0] || {}).text :
+                 e.tagName === 'INPUT' ? e.value : e.textContent);
+    }
+    return JSON.stringify(texts);
   }
-}).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
+  function frame() {
+    const ready = document.documentElement.dataset.ready === 'true';
+    frames.push({time: performance.now(), shown: shown(), ready: ready});
+    if (ready && window.readyAt === undefined) {
+      window.readyAt = performance.now();
+    }
+    if (!ready) {
+      requestAnimationFrame(frame);
+      return;
+    }
+    const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    const final = frames[frames.length - 1].shown;
+    const first = frames.find(function (f) { return f.shown === final; });
+    window.pageTimes = {shown: Math.max(first.time, paint ? paint.startTime : 0),
+                        interactive: window.readyAt, firstFrameFinal: frames[0].shown === final};
+  }
+  requestAnimationFrame(frame);
+  new MutationObserver(function (changes, observer) {
+    if (document.documentElement.dataset.ready === 'true') {
+      window.readyAt = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
+})();
 """
 
 KEYSTROKES = """
@@ -61,8 +95,11 @@ return batches;
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
-    # Connections kept open, as any real web server keeps them.
+    # Connections kept open and each write sent at once, as real web servers do: Python's
+    # server writes the headers and the body apart, and without TCP_NODELAY the body waits for
+    # the receiver's delayed acknowledgement (40 ms on Linux) once the connection is reused.
     protocol_version = "HTTP/1.1"
+    disable_nagle_algorithm = True
 
     def log_message(self, *args):
         pass
@@ -86,24 +123,35 @@ def weight(site, single):
         print(f"  {path.name:28} {kib(len(data)):>11} {kib(len(gzip.compress(data, 9))):>11}")
 
 
-def ready_time(driver, url):
+def page_times(driver, url):
     driver.get(url)
     browser.wait_ready(driver)
-    return driver.execute_script("return window.readyAt")
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        times = driver.execute_script("return window.pageTimes")
+        if times:
+            return times
+        time.sleep(0.01)
+    raise AssertionError(f"{url}: no frame after the page got ready")
 
 
-def start_ratio(driver, page_url, bare_url, runs):
+def start_times(driver, page_url, bare_url, runs):
+    """The medians of the page's shown and interactive moments and of the bare page's shown
+    one, and how many of the page's runs showed the final texts in their first frame."""
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
     page, bare = [], []
-    ready_time(driver, page_url)
-    ready_time(driver, bare_url)
+    page_times(driver, page_url)
+    page_times(driver, bare_url)
     for _ in range(runs):
-        page.append(ready_time(driver, page_url))
-        bare.append(ready_time(driver, bare_url))
-    return statistics.median(page), statistics.median(bare)
+        page.append(page_times(driver, page_url))
+        bare.append(page_times(driver, bare_url))
+    return (statistics.median(t["shown"] for t in page),
+            statistics.median(t["interactive"] for t in page),
+            statistics.median(t["shown"] for t in bare),
+            sum(t["firstFrameFinal"] for t in page))
 
 
 def main():
@@ -129,12 +177,14 @@ def main():
         profile = Path(work) / "profile"
         driver = browser.start(str(profile), "en")
         try:
-            print(f"navigation to first results, median of {args.runs}:")
+            print(f"navigation to first results shown, median of {args.runs}:")
             for name, (page_url, bare_url) in (("hosted folder", hosted),
                                                ("single file", on_disk)):
-                page, bare = start_ratio(driver, page_url, bare_url, args.runs)
-                print(f"  {name:14} {page:6.1f} ms against a bare page's {bare:5.1f} ms: "
-                      f"{page / bare:.2f}x")
+                shown, interactive, bare, first = start_times(driver, page_url, bare_url,
+                                                              args.runs)
+                print(f"  {name:14} {shown:6.1f} ms against a bare page's {bare:5.1f} ms: "
+                      f"{shown / bare:.2f}x; interactive at {interactive:6.1f} ms; "
+                      f"final texts in the first frame in {first} of {args.runs} runs")
             driver.get(on_disk[0])
             browser.wait_ready(driver)
             batches = driver.execute_script(KEYSTROKES)
