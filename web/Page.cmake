@@ -48,22 +48,51 @@ foreach(language IN LISTS translated)
   list(APPEND ts_files ${PROJECT_SOURCE_DIR}/ui/translations/pondrel_${language}.ts)
 endforeach()
 
+# What the page shows before its module is ready, as the model gives it for the start inputs.
+find_package(nlohmann_json 3 REQUIRED)
+add_executable(pondrel-web-start-page ${CMAKE_CURRENT_SOURCE_DIR}/StartPage.cpp)
+target_link_libraries(pondrel-web-start-page PRIVATE rating nlohmann_json::nlohmann_json)
+set(start ${CMAKE_CURRENT_BINARY_DIR}/start-page.json)
+add_custom_command(
+  OUTPUT ${start}
+  COMMAND pondrel-web-start-page ${start}
+  DEPENDS pondrel-web-start-page
+  COMMENT "Writing what the web page shows at the start"
+  VERBATIM)
+
+# The icons, scaled from the pixel art by whole pixels as the desktop's are: the page's own,
+# and a phone's home screen's (192 and 512 px).
+set(icon_sizes 64 128 192 256 512)
+set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
+set(icons)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND icons ${icon_dir}/Pondrel-${size}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/app/icon/make_icon.py ${icon_dir}
+          ${icon_sizes}
+  DEPENDS ${PROJECT_SOURCE_DIR}/app/icon/make_icon.py
+  COMMENT "Making the web page's icons"
+  VERBATIM)
+
 set(page_sources index.html pondrel.js pondrel.css sw.js manifest.webmanifest)
 list(TRANSFORM page_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-set(icons ${PROJECT_SOURCE_DIR}/app/Pondrel-64.png ${PROJECT_SOURCE_DIR}/app/Pondrel-128.png
-          ${PROJECT_SOURCE_DIR}/app/Pondrel-256.png)
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
-set(site_files index.html pondrel.js pondrel.css pondrel.wasm sw.js manifest.webmanifest
-               icon-64.png icon-128.png icon-256.png)
+set(site_files index.html pondrel.wasm sw.js manifest.webmanifest)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND site_files icon-${size}.png)
+endforeach()
 set(site_outputs ${site_files})
 list(TRANSFORM site_outputs PREPEND ${site}/)
 add_custom_command(
   OUTPUT ${site_outputs}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/make_site.py --output ${site}
           --sources ${CMAKE_CURRENT_SOURCE_DIR} --module ${module} --version ${PONDREL_VERSION}
-          --languages ${PONDREL_LANGUAGES} --ts ${ts_files} --icons ${icons}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/make_site.py ${page_sources} ${ts_files} ${icons} ${module}
-          pondrel-web-module
+          --start ${start} --languages ${PONDREL_LANGUAGES} --ts ${ts_files} --icons ${icons}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/make_site.py ${page_sources} ${ts_files} ${icons} ${start}
+          ${module} pondrel-web-module
   COMMENT "Making the web page's folder"
   VERBATIM)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the web page as one file a player saves and opens from disk: the page of the folder
-with its style, script and icon inlined and its module inlined as base64, without the parts
-that only a hosted page uses (the manifest, the fetch of the module ahead of the script).
+(its style and script already inside) with its icon inlined and its module inlined as base64
+after the script, which takes it up once the page is parsed, without the parts that only a
+hosted page uses (the manifest, the fetch of the module ahead of the script).
 
 Usage: make_single_file.py SITE_DIR OUTPUT.html
 """
@@ -20,10 +21,6 @@ def replace_once(page, old, new):
 def main():
     site, output = Path(sys.argv[1]), Path(sys.argv[2])
     page = (site / "index.html").read_text(encoding="utf-8")
-    style = (site / "pondrel.css").read_text(encoding="utf-8")
-    script = (site / "pondrel.js").read_text(encoding="utf-8")
-    if "</script" in script.lower() or "</style" in style.lower():
-        sys.exit("make_single_file.py: the script or the style would close its element")
     module = base64.b64encode((site / "pondrel.wasm").read_bytes()).decode()
     icon = base64.b64encode((site / "icon-64.png").read_bytes()).decode()
 
@@ -31,11 +28,9 @@ def main():
     page = replace_once(page, '<link rel="preload" href="pondrel.wasm" as="fetch" crossorigin>\n',
                         "")
     page = replace_once(page, 'href="icon-64.png"', f'href="data:image/png;base64,{icon}"')
-    page = replace_once(page, '<link rel="stylesheet" href="pondrel.css">',
-                        f"<style>\n{style}</style>")
-    page = replace_once(page, '<script src="pondrel.js"></script>',
+    page = replace_once(page, "</body>",
                         f'<script type="application/wasm;base64" id="pondrel-module">{module}'
-                        f"</script>\n<script>\n{script}</script>")
+                        "</script>\n</body>")
     partial = output.with_name(output.name + ".partial")
     partial.write_text(page, encoding="utf-8")
     partial.replace(output)

@@ -1,9 +1,10 @@
-// The page's one script: loads the module (the model and the spin field's value rule, compiled
-// to WebAssembly), fills the page in its language, and recalculates on every keystroke and
-// choice, as the window does. Its texts are the window's, looked up as Qt looks them up: by
-// context and Russian source text, in a table made at build time from ui/translations (lupdate
-// reads the calls below, so the script keeps to the JavaScript that lupdate parses: no async
-// functions, no class fields, no spread).
+// The page's one script: puts the page's language on it before it is first painted (the lists,
+// fields and results of the start are written into the page at build time), loads the module
+// (the model and the spin field's value rule, compiled to WebAssembly), and from then on
+// recalculates on every keystroke and choice, as the window does. Its texts are the window's,
+// looked up as Qt looks them up: by context and Russian source text, in a table made at build
+// time from ui/translations (lupdate reads the calls below, so the script keeps to the
+// JavaScript that lupdate parses: no async functions, no class fields, no spread).
 'use strict';
 
 (function () {
@@ -87,7 +88,11 @@
   const refusal = byId('refusal');
   const utf8 = new TextEncoder();
   const fromUtf8 = new TextDecoder();
+  // The module once it is ready; until then the page shows what the build wrote into it.
   let module = null;
+  // The hint's last answer, worded anew when the language changes: the start's, written by the
+  // build as the module gives it, until the module gives its own.
+  let advice = table.hint;
 
   function showTexts() {
     document.documentElement.lang = language;
@@ -123,7 +128,7 @@
     choice.addEventListener('change', function () {
       language = choice.value;
       showTexts();
-      recalculate();
+      showHint();
     });
   }
 
@@ -151,35 +156,53 @@
     }
   }
 
-  function hintText() {
-    const answer = module.hint_answer();
-    if (answer === 0) {
+  function adviceFromModule() {
+    return {
+      answer: module.hint_answer(),
+      target: readText(module.text(5), module.text_length(5)),
+      more: Number(module.hint_more_units()),
+      total: module.hint_total_units(),
+      fullSales: module.hint_full_sales(),
+      rest: module.hint_rest(),
+      perSale: module.units_per_sale(),
+    };
+  }
+
+  function hintText(advice) {
+    if (advice.answer === 0) {
       return qsTranslate('NextRankHint', 'Достигнута вершина рейтинга');
     }
-    if (answer === 1) {
+    if (advice.answer === 1) {
       return qsTranslate('NextRankHint', 'Эта продажа не даёт рейтинга');
     }
-    const name = readText(module.text(5), module.text_length(5));
-    if (answer === 2) {
-      return arg(qsTranslate('NextRankHint', 'До «%1» этим товаром не дойти'), name);
+    if (advice.answer === 2) {
+      return arg(qsTranslate('NextRankHint', 'До «%1» этим товаром не дойти'), advice.target);
     }
-    const more = Number(module.hint_more_units());
-    let text = arg(qsTranslate('NextRankHint', 'До «%1»: ещё %n шт.', '', more), name);
-    const fullSales = module.hint_full_sales();
-    if (fullSales >= 0) {
-      const total = module.hint_total_units();
-      const perSale = module.units_per_sale();
-      const rest = module.hint_rest();
-      text += rest > 0 ?
-          arg(qsTranslate('NextRankHint', ' (всего %1 = %2 × %3 + %4)'), total, fullSales,
-              perSale, rest) :
-          arg(qsTranslate('NextRankHint', ' (всего %1 = %2 × %3)'), total, fullSales, perSale);
+    let text = arg(qsTranslate('NextRankHint', 'До «%1»: ещё %n шт.', '', advice.more),
+                   advice.target);
+    if (advice.fullSales >= 0) {
+      text += advice.rest > 0 ?
+          arg(qsTranslate('NextRankHint', ' (всего %1 = %2 × %3 + %4)'), advice.total,
+              advice.fullSales, advice.perSale, advice.rest) :
+          arg(qsTranslate('NextRankHint', ' (всего %1 = %2 × %3)'), advice.total,
+              advice.fullSales, advice.perSale);
     }
     return text;
   }
 
+  // The live region speaks the hint only when it changes.
+  function showHint() {
+    const next = hintText(advice);
+    if (hint.textContent !== next) {
+      hint.textContent = next;
+    }
+  }
+
   // The window's recalculation, from the lists and the fields' texts as they stand.
   function recalculate() {
+    if (!module) {
+      return;
+    }
     const progressLength = writeField(0);
     const countLength = writeField(1);
     module.recalculate(lists[0].selectedIndex, progressLength, lists[1].selectedIndex,
@@ -191,11 +214,8 @@
           readText(module.text(i), module.text_length(i));
       showResult(results[i], text);
     }
-    // The live region speaks the hint only when it changes.
-    const next = hintText();
-    if (hint.textContent !== next) {
-      hint.textContent = next;
-    }
+    advice = adviceFromModule();
+    showHint();
     fields.forEach(function (field, index) {
       field.setAttribute('aria-valuenow', String(module.field_value(index, writeField(index))));
     });
@@ -214,6 +234,9 @@
   }
 
   function step(index, steps) {
+    if (!module) {
+      return;
+    }
     setFieldText(index, module.step_field(index, writeField(index), steps));
   }
 
@@ -252,10 +275,8 @@
     return true;
   }
 
+  // The fields' length limits and ranges are written into the page by the build.
   function wireField(field, index) {
-    field.maxLength = module.field_max_length(index);
-    field.setAttribute('aria-valuemin', String(module.field_minimum(index)));
-    field.setAttribute('aria-valuemax', String(module.field_maximum(index)));
     let accepted = field.value;
     field.addEventListener('beforeinput', function (event) {
       if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
@@ -287,7 +308,7 @@
     // Leaving for another control of the page, or a click beside the fields, brings a value
     // out of the range back into it; switching to another window or tab corrects nothing.
     field.addEventListener('blur', function (event) {
-      if (event.relatedTarget || document.hasFocus()) {
+      if (module && (event.relatedTarget || document.hasFocus())) {
         setFieldText(index, module.leave_field(index, writeField(index)));
         accepted = field.value;
       }
@@ -346,70 +367,79 @@
     });
   }
 
-  function fillList(list, index) {
-    for (let i = 0; i < module.list_size(index); ++i) {
-      list.add(new Option(readText(module.list_name(index, i), module.list_name_length(index, i))));
-    }
-    list.selectedIndex = 0;
-    list.addEventListener('change', recalculate);
-    list.addEventListener('input', recalculate);
-  }
-
   function start(exports) {
     module = exports;
     module._initialize();
-    lists.forEach(fillList);
-    fields.forEach(wireField);
-    document.querySelectorAll('.step').forEach(function (button) {
-      wireStepper(button, fields.indexOf(button.parentElement.querySelector('input')));
-    });
+    // The inputs as they stand, which the player may have changed while the module came.
     recalculate();
     document.documentElement.dataset.ready = 'true';
+    // Hosted, the page keeps itself for use offline, fetching its files once it is ready
+    // rather than beside them; the single file needs no keeping.
+    if ('serviceWorker' in navigator && !byId('pondrel-module') &&
+        /^https?:$/.test(location.protocol)) {
+      navigator.serviceWorker.register('sw.js').catch(function () {});
+    }
   }
 
-  // The module is inlined in the single file and fetched beside the page elsewhere. Read as
-  // bytes, not streamed, so that a server that sends it with a wrong type still serves.
-  function moduleBytes() {
+  // The module, compiled in the background while the page is painted: inlined in the single
+  // file, fetched beside the page elsewhere (ahead of this script, by the page's preload).
+  function compiledModule() {
     const inlined = byId('pondrel-module');
     if (inlined) {
       const text = inlined.textContent.trim();
       if (Uint8Array.fromBase64) {
-        return Promise.resolve(Uint8Array.fromBase64(text));
+        return WebAssembly.compile(Uint8Array.fromBase64(text));
       }
       const binary = atob(text);
       const bytes = new Uint8Array(binary.length);
       for (let i = 0; i < binary.length; ++i) {
         bytes[i] = binary.charCodeAt(i);
       }
-      return Promise.resolve(bytes);
+      return WebAssembly.compile(bytes);
     }
     return fetch('pondrel.wasm').then(function (response) {
       if (!response.ok) {
         throw new Error(response.status + ' ' + response.statusText);
       }
       return response.arrayBuffer();
-    });
+    }).then(WebAssembly.compile);
   }
 
-  showTexts();
-  fillLanguageChoice();
-  moduleBytes()
-      .then(function (bytes) {
-        // Compiled at once rather than in the background, which the small module allows: the
-        // single file showed its first results in 47 and 50 ms against 57 and 60 ms (medians
-        // of 41, the two ways taking turns, page_bench.py's timing, on a busy two-core machine).
-        start(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
-      })
-      .catch(function (error) {
-        const failure = byId('failure');
-        failure.textContent = qsTranslate('WebPage', 'Не удалось загрузить калькулятор') +
-            ' (' + error.message + ')';
-        failure.hidden = false;
-      });
+  function loadModule() {
+    compiledModule()
+        .then(function (compiled) {
+          return WebAssembly.instantiate(compiled, {});
+        })
+        .then(function (instance) {
+          start(instance.exports);
+        })
+        .catch(function (error) {
+          const failure = byId('failure');
+          failure.textContent = qsTranslate('WebPage', 'Не удалось загрузить калькулятор') +
+              ' (' + error.message + ')';
+          failure.hidden = false;
+        });
+  }
 
-  // Hosted, the page keeps itself for use offline; the single file needs no keeping.
-  if ('serviceWorker' in navigator && !byId('pondrel-module') &&
-      /^https?:$/.test(location.protocol)) {
-    navigator.serviceWorker.register('sw.js').catch(function () {});
+  try {
+    showTexts();
+    fillLanguageChoice();
+    showHint();
+  } finally {
+    document.documentElement.classList.remove('starting');
+  }
+  lists.forEach(function (list) {
+    list.addEventListener('change', recalculate);
+    list.addEventListener('input', recalculate);
+  });
+  fields.forEach(wireField);
+  document.querySelectorAll('.step').forEach(function (button) {
+    wireStepper(button, fields.indexOf(button.parentElement.querySelector('input')));
+  });
+  // The single file holds the module after this script.
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', loadModule);
+  } else {
+    loadModule();
   }
 })();

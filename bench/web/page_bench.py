@@ -7,10 +7,11 @@ python3-selenium):
   loaded the same way (served on 127.0.0.1, and from disk), each the median of its runs, the
   two pages taking turns run by run, without the browser's caches or the service worker.
   "Shown" is the paint of the first frame that already shows what the page shows once it is
-  ready, in the language it is ready in (its results, hint, labels, lists and fields): the
-  first contentful paint where that frame is the first, else that frame's start. The moment
-  the page becomes interactive (its module ready, the results recalculated by it) is given
-  beside it;
+  ready, in the language it is ready in (its results, hint, labels, lists and fields, each
+  only where it is visible): the first contentful paint where that frame is the one painted
+  then, else that later frame's start. The moment the page becomes interactive (its module
+  ready, the results recalculated by it) is given beside it, and how many of the runs painted
+  the final texts at once;
 - a keystroke's recalculation: the field's input handler (the module's recalculation, the texts
   and the hint written into the page), timed inside the page in batches of 200 keystrokes, as
   the median time of one.
@@ -48,26 +49,31 @@ WATCH = """
   function shown() {
     const texts = [document.documentElement.lang];
     for (const e of document.querySelectorAll('h1, label, output, .hint, select, input')) {
-      texts.push(e.tagName === 'SELECT' ? (e.selectedOptions[0] || {}).text :
+      texts.push(getComputedStyle(e).visibility !== 'visible' ? null :
+                 e.tagName === 'SELECT' ? (e.selectedOptions[0] || {}).text :
                  e.tagName === 'INPUT' ? e.value : e.textContent);
     }
     return JSON.stringify(texts);
   }
   function frame() {
     const ready = document.documentElement.dataset.ready === 'true';
-    frames.push({time: performance.now(), shown: shown(), ready: ready});
-    if (ready && window.readyAt === undefined) {
-      window.readyAt = performance.now();
-    }
+    frames.push({time: performance.now(), shown: shown()});
     if (!ready) {
       requestAnimationFrame(frame);
       return;
     }
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    if (!paint) {
+      requestAnimationFrame(frame);
+      return;
+    }
     const final = frames[frames.length - 1].shown;
     const first = frames.find(function (f) { return f.shown === final; });
-    window.pageTimes = {shown: Math.max(first.time, paint ? paint.startTime : 0),
-                        interactive: window.readyAt, firstFrameFinal: frames[0].shown === final};
+    // The frame the first contentful paint painted: the last to begin before it.
+    const painted = frames.filter(function (f) { return f.time <= paint.startTime; }).pop();
+    window.pageTimes = {shown: Math.max(first.time, paint.startTime),
+                        interactive: window.readyAt,
+                        firstPaintFinal: painted !== undefined && painted.shown === final};
   }
   requestAnimationFrame(frame);
   new MutationObserver(function (changes, observer) {
@@ -137,7 +143,7 @@ def page_times(driver, url):
 
 def start_times(driver, page_url, bare_url, runs):
     """The medians of the page's shown and interactive moments and of the bare page's shown
-    one, and how many of the page's runs showed the final texts in their first frame."""
+    one, and how many of the page's runs painted the final texts first."""
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
@@ -151,7 +157,7 @@ def start_times(driver, page_url, bare_url, runs):
     return (statistics.median(t["shown"] for t in page),
             statistics.median(t["interactive"] for t in page),
             statistics.median(t["shown"] for t in bare),
-            sum(t["firstFrameFinal"] for t in page))
+            sum(t["firstPaintFinal"] for t in page))
 
 
 def main():
@@ -184,7 +190,7 @@ def main():
                                                               args.runs)
                 print(f"  {name:14} {shown:6.1f} ms against a bare page's {bare:5.1f} ms: "
                       f"{shown / bare:.2f}x; interactive at {interactive:6.1f} ms; "
-                      f"final texts in the first frame in {first} of {args.runs} runs")
+                      f"final texts in the first paint in {first} of {args.runs} runs")
             driver.get(on_disk[0])
             browser.wait_ready(driver)
             batches = driver.execute_script(KEYSTROKES)

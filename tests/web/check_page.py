@@ -2,10 +2,13 @@
 """The web page in a real browser, headless Chromium, as players meet it: the hosted folder
 served on 127.0.0.1 (its module sent with a wrong type, as some servers send it) and the single
 file opened from disk, each in the browser's language, at a phone's and a desktop's width.
-Sales are typed as a player types them, key by key, and their texts compared with pondrel-calc's
+Before its module is ready the page must already show, in its language, what it shows once the
+module has recalculated it. Sales are typed as a player types them, key by key, and their texts compared with pondrel-calc's
 for the same input; the spin fields' rules are driven by keys and the pointer; the layout is
-checked for horizontal scrolling and clipped texts; axe-core must find no violation; and the
-hosted page, once opened, must work offline from its service worker after the server stops.
+checked for horizontal scrolling and clipped texts; axe-core must find no violation; the hosted
+page must be installable by the browser's own criteria, with a phone's icons scaled from the
+pixel art by whole pixels; and, once opened, it must work offline from its service worker after
+the server stops.
 
   check_page.py --site DIR --single FILE.html --calc pondrel-calc --axe axe.min.js
 """
@@ -19,6 +22,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 from pathlib import Path
 
@@ -200,6 +204,66 @@ def check_field_rules(driver, calc_program, where):
           driver.execute_script("return window.hintChanges") == before)
 
 
+# Injected before the page's scripts: the module's instantiation held until the check lets it
+# go, so that the page can be seen as it is before its module is ready.
+HOLD_MODULE = """
+(function () {
+  const instantiate = WebAssembly.instantiate;
+  let release;
+  const released = new Promise(function (resolve) { release = resolve; });
+  window.releaseModule = function () { release(); };
+  WebAssembly.instantiate = function () {
+    const args = arguments;
+    return released.then(function () { return instantiate.apply(WebAssembly, args); });
+  };
+})();
+"""
+
+# Every text the page shows, with the fields' rules and the lists' items.
+SHOWN = """
+const shown = {lang: document.documentElement.lang, title: document.title,
+               visibility: getComputedStyle(document.querySelector('main')).visibility};
+for (const e of document.querySelectorAll('h1, label, output, .hint')) {
+  shown[(e.id || e.htmlFor || e.className) + ' ' + e.tagName] = e.textContent;
+}
+for (const e of document.querySelectorAll('select')) {
+  shown[e.id] = [e.selectedIndex, ...Array.from(e.options, (o) => o.text)];
+}
+for (const e of document.querySelectorAll('input')) {
+  shown[e.id] = [e.value, ...['maxlength', 'aria-valuemin', 'aria-valuemax', 'aria-valuenow']
+      .map((name) => e.getAttribute(name))];
+}
+return shown;
+"""
+
+
+def check_before_module(driver, url, where):
+    """What the page shows before its module is ready, painted, against what it shows after."""
+    held = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                  {"source": HOLD_MODULE})["identifier"]
+    try:
+        driver.get(url)
+        driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            requestAnimationFrame(() => requestAnimationFrame(() => done()));""")
+        painted = driver.execute_script(
+            "return performance.getEntriesByName('first-contentful-paint').length")
+        held_back = driver.execute_script(
+            "return document.documentElement.dataset.ready !== 'true'")
+        check(f"{where}: the page is painted while its module is held back",
+              painted and held_back, f"painted {painted}, held back {held_back}")
+        before = driver.execute_script(SHOWN)
+        driver.execute_script("window.releaseModule()")
+        browser.wait_ready(driver)
+        after = driver.execute_script(SHOWN)
+        differing = {key: (before.get(key), after.get(key))
+                     for key in sorted(set(before) | set(after)) if before.get(key) != after.get(key)}
+        check(f"{where}: before its module the page shows what it shows after", not differing,
+              str(differing))
+    finally:
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": held})
+
+
 CLIPPED = """
 const clipped = [];
 const canvas = document.createElement('canvas').getContext('2d');
@@ -257,6 +321,8 @@ def check_page(url, browser_languages, language, args, axe_source):
                 where = f"{where_base}, {width} px"
                 dark = number % 2 == 1
                 browser.set_viewport(driver, width, height, dark=dark)
+                if number == 0:
+                    check_before_module(driver, url, where)
                 driver.get(url)
                 browser.wait_ready(driver)
                 lang = driver.execute_script("return document.documentElement.lang")
@@ -277,6 +343,67 @@ def check_page(url, browser_languages, language, args, axe_source):
             driver.quit()
 
 
+# An icon against the 64-pixel one, which shows each pixel of the 32-pixel art as 2 x 2: its size,
+# and how many of its pixels differ from the art's pixel they scale.
+ICON_PIXELS = """
+const [url, reference, done] = arguments;
+function pixels(source) {
+  return new Promise(function (resolve, reject) {
+    const image = new Image();
+    image.onload = function () {
+      const canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth;
+      canvas.height = image.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      resolve(context.getImageData(0, 0, canvas.width, canvas.height));
+    };
+    image.onerror = function () { reject(new Error(source + ' did not load')); };
+    image.src = source;
+  });
+}
+Promise.all([pixels(url), pixels(reference)]).then(function ([icon, art]) {
+  const scale = icon.width / 32;
+  let wrong = 0;
+  for (let y = 0; y < icon.height; ++y) {
+    for (let x = 0; x < icon.width; ++x) {
+      const i = (y * icon.width + x) * 4;
+      const j = (Math.floor(y / scale) * 2 * art.width + Math.floor(x / scale) * 2) * 4;
+      if ([0, 1, 2, 3].some((k) => icon.data[i + k] !== art.data[j + k])) {
+        ++wrong;
+      }
+    }
+  }
+  done({size: icon.width + 'x' + icon.height, wrong: wrong});
+}, function (error) { done({error: String(error)}); });
+"""
+
+
+def check_installable(driver, where):
+    """The web app manifest as the browser reads it, its icons as it loads them, and the
+    browser's own installability criteria."""
+    manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+    check(f"{where}: the manifest is read without errors",
+          manifest.get("url") and not manifest.get("errors"), str(manifest.get("errors")))
+    icons = json.loads(manifest.get("data") or "{}").get("icons", [])
+    sizes = set()
+    for icon in icons:
+        url = urllib.parse.urljoin(manifest["url"], icon["src"])
+        pixels = driver.execute_async_script(ICON_PIXELS, url,
+                                             urllib.parse.urljoin(url, "icon-64.png"))
+        check(f"{where}: {icon['src']} is as large as the manifest says",
+              pixels.get("size") == icon["sizes"], f"{pixels} for {icon['sizes']}")
+        check(f"{where}: {icon['src']} is the art scaled by whole pixels",
+              pixels.get("wrong") == 0, str(pixels))
+        if icon.get("type") == "image/png":
+            sizes.add(icon["sizes"])
+    check(f"{where}: the manifest gives a phone's icons", {"192x192", "512x512"} <= sizes,
+          str(sorted(sizes)))
+    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+    check(f"{where}: the browser finds the page installable",
+          errors.get("installabilityErrors") == [], str(errors))
+
+
 def check_offline(site, args):
     server = serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
@@ -293,6 +420,7 @@ def check_offline(site, args):
             while time.monotonic() < deadline and not driver.execute_script(
                     "return navigator.serviceWorker.controller !== null"):
                 time.sleep(0.1)
+            check_installable(driver, "hosted")
             server.shutdown()
             server.server_close()
             try:
@@ -304,6 +432,12 @@ def check_offline(site, args):
             browser.wait_ready(driver)
             type_sale(driver, SALES[0])
             check_sale(driver, args.calc, SALES[0], "offline, from the service worker")
+            # The criteria can fail: a page opened from disk is never installable.
+            driver.get(args.single.resolve().as_uri())
+            browser.wait_ready(driver)
+            errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            check("the single file from disk is found not installable",
+                  errors.get("installabilityErrors"), str(errors))
         finally:
             driver.quit()
 
@@ -325,7 +459,7 @@ def main():
     server.shutdown()
     check_offline(args.site, args)
 
-    checks = "sales, field rules, layout, axe-core and offline use"
+    checks = "start, sales, field rules, layout, axe-core, installability and offline use"
     print(f"{checks}: {len(failures)} failed")
     sys.exit(1 if failures else 0)
 
