@@ -381,37 +381,41 @@
     }
   }
 
-  // The module, compiled in the background while the page is painted: inlined in the single
-  // file, fetched beside the page elsewhere (ahead of this script, by the page's preload).
-  function compiledModule() {
+  // The module's bytes: inlined in the single file, fetched beside the page elsewhere (ahead of
+  // this script, by the page's preload). Read as bytes, not streamed, so that a server that
+  // sends it with a wrong type still serves.
+  function moduleBytes() {
     const inlined = byId('pondrel-module');
     if (inlined) {
       const text = inlined.textContent.trim();
       if (Uint8Array.fromBase64) {
-        return WebAssembly.compile(Uint8Array.fromBase64(text));
+        return Promise.resolve(Uint8Array.fromBase64(text));
       }
       const binary = atob(text);
       const bytes = new Uint8Array(binary.length);
       for (let i = 0; i < binary.length; ++i) {
         bytes[i] = binary.charCodeAt(i);
       }
-      return WebAssembly.compile(bytes);
+      return Promise.resolve(bytes);
     }
     return fetch('pondrel.wasm').then(function (response) {
       if (!response.ok) {
         throw new Error(response.status + ' ' + response.statusText);
       }
       return response.arrayBuffer();
-    }).then(WebAssembly.compile);
+    });
   }
 
   function loadModule() {
-    compiledModule()
-        .then(function (compiled) {
-          return WebAssembly.instantiate(compiled, {});
-        })
-        .then(function (instance) {
-          start(instance.exports);
+    moduleBytes()
+        .then(function (bytes) {
+          // Compiled at once rather than in the background, which the small module allows: the
+          // page became interactive after 129 ms hosted and 110 ms from disk, against 151 and
+          // 132 ms compiled in the background, and painted its results no later (112 and
+          // 128 ms against 136 and 136 ms); compiled while it streams in, 134 ms hosted
+          // (medians of 61, the ways taking turns, page_bench.py's timing, on a busy two-core
+          // machine).
+          start(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
         })
         .catch(function (error) {
           const failure = byId('failure');
@@ -436,7 +440,7 @@
   document.querySelectorAll('.step').forEach(function (button) {
     wireStepper(button, fields.indexOf(button.parentElement.querySelector('input')));
   });
-  // The single file holds the module after this script.
+  // The module is taken up once the page is parsed: the single file holds it after this script.
   if (document.readyState === 'loading') {
     document.addEventListener('DOMContentLoaded', loadModule);
   } else {

@@ -204,17 +204,20 @@ def check_field_rules(driver, calc_program, where):
           driver.execute_script("return window.hintChanges") == before)
 
 
-# Injected before the page's scripts: the module's instantiation held until the check lets it
-# go, so that the page can be seen as it is before its module is ready.
+# Injected before the page's scripts: the page takes up its module once it is parsed, and the
+# event that says so is held back from it until the check lets it go, so that the page can be
+# seen as it is before its module is ready.
 HOLD_MODULE = """
 (function () {
-  const instantiate = WebAssembly.instantiate;
-  let release;
-  const released = new Promise(function (resolve) { release = resolve; });
-  window.releaseModule = function () { release(); };
-  WebAssembly.instantiate = function () {
-    const args = arguments;
-    return released.then(function () { return instantiate.apply(WebAssembly, args); });
+  let held = true;
+  document.addEventListener('DOMContentLoaded', function (event) {
+    if (held) {
+      event.stopImmediatePropagation();
+    }
+  });
+  window.releaseModule = function () {
+    held = false;
+    document.dispatchEvent(new Event('DOMContentLoaded', {bubbles: true}));
   };
 })();
 """
