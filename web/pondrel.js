@@ -381,22 +381,30 @@
     }
   }
 
-  // The module's bytes: inlined in the single file, fetched beside the page elsewhere (ahead of
-  // this script, by the page's preload). Read as bytes, not streamed, so that a server that
-  // sends it with a wrong type still serves.
+  function fromBase64(text) {
+    if (Uint8Array.fromBase64) {
+      return Uint8Array.fromBase64(text);
+    }
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) {
+      bytes[i] = binary.charCodeAt(i);
+    }
+    return bytes;
+  }
+
+  // The module's bytes: inlined in the single file, gzipped (the browser reads the whole file
+  // before it paints it, and the module's text is then a third as long: the results were shown
+  // after 108 ms against 124 ms, medians of 41 in page_bench.py's timing with the ways taking
+  // turns, on a busy two-core machine), and fetched beside the page elsewhere (ahead of this
+  // script, by the page's preload), read as bytes, not streamed, so that a server that sends it
+  // with a wrong type still serves.
   function moduleBytes() {
     const inlined = byId('pondrel-module');
     if (inlined) {
-      const text = inlined.textContent.trim();
-      if (Uint8Array.fromBase64) {
-        return Promise.resolve(Uint8Array.fromBase64(text));
-      }
-      const binary = atob(text);
-      const bytes = new Uint8Array(binary.length);
-      for (let i = 0; i < binary.length; ++i) {
-        bytes[i] = binary.charCodeAt(i);
-      }
-      return Promise.resolve(bytes);
+      return new Response(new Blob([fromBase64(inlined.textContent.trim())]).stream().pipeThrough(
+                              new DecompressionStream('gzip')))
+          .arrayBuffer();
     }
     return fetch('pondrel.wasm').then(function (response) {
       if (!response.ok) {
@@ -407,7 +415,8 @@
   }
 
   function loadModule() {
-    moduleBytes()
+    Promise.resolve()
+        .then(moduleBytes)
         .then(function (bytes) {
           // Compiled at once rather than in the background, which the small module allows: the
           // page became interactive after 129 ms hosted and 110 ms from disk, against 151 and
