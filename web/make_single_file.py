@@ -2,7 +2,7 @@
 """Makes the web page as one file a player saves and opens from disk: the page of the folder
 (its style and script already inside) with its icon inlined and its module inlined, gzipped
 and as base64, after the script, which takes it up once the page is parsed, without the parts
-that only a hosted page uses (the manifest, the fetch of the module ahead of the script).
+that only a hosted page uses (the manifest).
 
 Usage: make_single_file.py SITE_DIR OUTPUT.html
 """
@@ -28,8 +28,6 @@ def main():
     icon = base64.b64encode((site / "icon-64.png").read_bytes()).decode()
 
     page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
-    page = replace_once(page, '<link rel="preload" href="pondrel.wasm" as="fetch" crossorigin>\n',
-                        "")
     page = replace_once(page, 'href="icon-64.png"', f'href="data:image/png;base64,{icon}"')
     page = replace_once(page, "</body>",
                         f'<script type="application/gzip;base64" id="pondrel-module">{module}'

@@ -396,9 +396,8 @@
   // The module's bytes: inlined in the single file, gzipped (the browser reads the whole file
   // before it paints it, and the module's text is then a third as long: the results were shown
   // after 108 ms against 124 ms, medians of 41 in page_bench.py's timing with the ways taking
-  // turns, on a busy two-core machine), and fetched beside the page elsewhere (ahead of this
-  // script, by the page's preload), read as bytes, not streamed, so that a server that sends it
-  // with a wrong type still serves.
+  // turns, on a busy two-core machine), and fetched beside the page elsewhere, read as bytes,
+  // not streamed, so that a server that sends it with a wrong type still serves.
   function moduleBytes() {
     const inlined = byId('pondrel-module');
     if (inlined) {
@@ -449,10 +448,24 @@
   document.querySelectorAll('.step').forEach(function (button) {
     wireStepper(button, fields.indexOf(button.parentElement.querySelector('input')));
   });
-  // The module is taken up once the page is parsed: the single file holds it after this script.
+  // The module is taken up once the page is parsed (the single file holds it after this script)
+  // and painted: fetched beside the first paint, its transfer slowed that paint (the hosted page
+  // showed its results after 108 ms fetching it ahead, 92 ms fetching it once parsed and 84 ms
+  // once painted, and was interactive alike, 113, 104 and 110 ms; medians of 41 in
+  // page_bench.py's timing with the ways taking turns, on a busy two-core machine). A page
+  // loaded out of sight is not painted, and takes it at once.
+  function afterFirstPaint() {
+    if (document.visibilityState === 'hidden') {
+      loadModule();
+    } else {
+      requestAnimationFrame(function () {
+        setTimeout(loadModule, 0);
+      });
+    }
+  }
   if (document.readyState === 'loading') {
-    document.addEventListener('DOMContentLoaded', loadModule);
+    document.addEventListener('DOMContentLoaded', afterFirstPaint);
   } else {
-    loadModule();
+    afterFirstPaint();
   }
 })();
