@@ -417,13 +417,15 @@
     Promise.resolve()
         .then(moduleBytes)
         .then(function (bytes) {
-          // Compiled at once rather than in the background, which the small module allows: the
-          // page became interactive after 129 ms hosted and 110 ms from disk, against 151 and
-          // 132 ms compiled in the background, and painted its results no later (112 and
-          // 128 ms against 136 and 136 ms); compiled while it streams in, 134 ms hosted
-          // (medians of 61, the ways taking turns, page_bench.py's timing, on a busy two-core
-          // machine).
-          start(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports);
+          // Compiled in the background, which leaves the page free for the player's keys: once
+          // the module is taken up after the first paint, compiling it at once on the page's
+          // thread made the page interactive no sooner (hosted 145 ms, from disk 125 ms, against
+          // 144 and 123 ms in the background; medians of 41 in page_bench.py's timing with the
+          // ways taking turns, on a busy two-core machine).
+          return WebAssembly.instantiate(bytes, {});
+        })
+        .then(function (result) {
+          start(result.instance.exports);
         })
         .catch(function (error) {
           const failure = byId('failure');
