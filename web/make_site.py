@@ -6,7 +6,8 @@ The page holds everything its first paint needs, so that it shows its results af
 request: the style and the script inlined, and what the module gives for the inputs the page
 starts with (the lists, the fields, the five results and the hint's answer, written by
 pondrel-web-start-page from the model) written in. The script only puts the page's language
-on it before it is painted, and the module, fetched beside it, takes over the calculation.
+on it before it is painted, and the module, fetched once it is painted, takes over the
+calculation.
 
 The texts are those the script asks for (its qsTranslate and QT_TRANSLATE_NOOP calls, which
 lupdate reads too), taken from the translation files, and for the first language from their
