@@ -2,13 +2,13 @@
 """The web page in a real browser, headless Chromium, as players meet it: the hosted folder
 served on 127.0.0.1 (its module sent with a wrong type, as some servers send it) and the single
 file opened from disk, each in the browser's language, at a phone's and a desktop's width.
-Before its module is ready the page must already show, in its language, what it shows once the
-module has recalculated it. Sales are typed as a player types them, key by key, and their texts compared with pondrel-calc's
-for the same input; the spin fields' rules are driven by keys and the pointer; the layout is
-checked for horizontal scrolling and clipped texts; axe-core must find no violation; the hosted
-page must be installable by the browser's own criteria, with a phone's icons scaled from the
-pixel art by whole pixels; and, once opened, it must work offline from its service worker after
-the server stops.
+Before its module is ready the page must already show, in its language, what it shows once
+the module has recalculated it. Sales are typed as a player types them, key by key, and their
+texts compared with pondrel-calc's for the same input; the spin fields' rules are driven by
+keys and the pointer; the layout is checked for horizontal scrolling and clipped texts;
+axe-core must find no violation; the hosted page must be installable by the browser's own
+criteria, with a phone's icons scaled from the pixel art by whole pixels; and, once opened, it
+must work offline from its service worker after the server stops.
 
   check_page.py --site DIR --single FILE.html --calc pondrel-calc --axe axe.min.js
 """
