@@ -10,16 +10,19 @@
 namespace rating
 {
 
-// The range a spin field offers; the calculation itself takes any integer.
+// The range a spin field offers, and the most characters it takes; the calculation itself takes
+// any integer. The window and the web page make their fields from these.
 struct TFieldRange {
     std::int32_t Minimum;
     std::int32_t Maximum;
+    std::int32_t MaxLength;
 };
 
 // The progress in the rank, in percent.
-inline constexpr TFieldRange ProgressField = {0, 99};
-// The units of one sale: the count field's maximum is the most a sale takes.
-inline constexpr TFieldRange CountField = {1, 15000};
+inline constexpr TFieldRange ProgressField = {0, 99, 2};
+// The units of one sale: the count field's maximum is the most a sale takes. Five characters
+// hold a count typed past it, which stands until the field is left.
+inline constexpr TFieldRange CountField = {1, 15000, 5};
 
 struct TRatingInput {
     std::int32_t RankIndex = 0;

@@ -10,7 +10,8 @@ usage: bash tools/dev.sh run|test|release [--no-test]
   test      install what is missing, build, run every test with ctest
   release   from a work tree without uncommitted changes: run the whole test command (as
             `test` does), then make dist/ with the source archive, the Debian package, the
-            Windows zip and installer and SHA256SUMS, the same to the byte from the same commit
+            Windows zip and installer, the web page as one file and as a folder to host (zipped)
+            and SHA256SUMS, the same to the byte from the same commit
   --no-test with release: make dist/ without running the tests first
 USAGE
 }
@@ -89,6 +90,16 @@ if [ "$mode" != run ]; then
         g++-mingw-w64-x86-64-posix wine wine64 fonts-wine appstream desktop-file-utils
         googletest g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
         weston qt6-wayland dpkg-dev file lintian ninja-build python3-jsonschema python3-pil)
+fi
+if [ "$mode" != run ]; then
+    # The web page's module is compiled for WebAssembly by clang with WASI's C and C++
+    # libraries and lld; its checks run it in node and the page in headless Chromium through
+    # chromedriver and Selenium, with axe-core installed by npm. Any node and npm already on
+    # the machine serve; Debian's are installed only where there are none.
+    packages+=(clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32
+        chromium chromium-driver python3-selenium)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

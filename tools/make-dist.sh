@@ -6,7 +6,9 @@
 #   pondrel_<version>_amd64.deb            the Debian package
 #   Pondrel-<version>-windows-x64.zip      what a Windows player is given
 #   Pondrel-<version>-windows-x64.msi      the same, as an installer
-#   SHA256SUMS                             the checksums of the four
+#   pondrel-<version>.html                 the web page as one file, to open from disk
+#   pondrel-<version>-web.zip              the web page as a folder, to host
+#   SHA256SUMS                             the checksums of the six
 #
 #   tools/make-dist.sh BUILD_DIR DIST       (tools/dev.sh release runs it)
 #
@@ -25,6 +27,11 @@ msi=$build/windows/x86_64/Pondrel-$version-windows-x64.msi
 for file in "$zip" "$msi"; do
     [ -f "$file" ] || { echo "no $file: build $build with Qt for Windows first" >&2; exit 1; }
 done
+page=$build/web/pondrel-$version.html
+site=$build/web/pondrel-$version-web.zip
+for file in "$page" "$site"; do
+    [ -f "$file" ] || { echo "no $file: build $build with the web page (PONDREL_WEB)" >&2; exit 1; }
+done
 
 # Made beside, then put in place whole: a failure leaves dist/ as it was.
 work=$(mktemp -d "$dist.partial.XXXXXX")
@@ -34,8 +41,8 @@ trap 'rm -rf "$work"' EXIT
 git archive --format=tar --prefix="pondrel-$version/" HEAD | gzip -9n >"$work/pondrel-$version.tar.gz"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/deb" >"$build/deb.log" ||
     { cat "$build/deb.log" >&2; exit 1; }
-cp "$build"/deb/pondrel_"$version"_*.deb "$zip" "$msi" "$work/"
-(cd "$work" && sha256sum -- *.tar.gz *.deb *.zip *.msi >SHA256SUMS)
+cp "$build"/deb/pondrel_"$version"_*.deb "$zip" "$msi" "$page" "$site" "$work/"
+(cd "$work" && sha256sum -- *.tar.gz *.deb *.zip *.msi *.html >SHA256SUMS)
 rm -rf "$dist"
 mv "$work" "$dist"
 trap - EXIT
