@@ -17,29 +17,12 @@ include(${PROJECT_SOURCE_DIR}/cmake/Languages.cmake)
 
 set(module_build ${CMAKE_CURRENT_BINARY_DIR}/wasm32)
 set(module ${module_build}/web/pondrel.wasm)
-set(module_args
-    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
-    -DCMAKE_BUILD_TYPE=Release
-    -DBUILD_TESTING=OFF
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
-    # Boost is header-only: the native build's serves.
-    -DBoost_DIR=${Boost_DIR}
-    -Dboost_headers_DIR=${boost_headers_DIR})
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  list(APPEND module_args -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
-endif()
-# As windows/ does: configured again only when the arguments change, built every time, where
-# the module's own build decides what is out of date.
-include(ExternalProject)
-ExternalProject_Add(pondrel-web-module
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+include(${PROJECT_SOURCE_DIR}/cmake/CrossBuild.cmake)
+pondrel_cross_build(pondrel-web-module
+  TOOLCHAIN ${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
   BINARY_DIR ${module_build}
-  PREFIX ${CMAKE_CURRENT_BINARY_DIR}/steps
-  CMAKE_ARGS ${module_args}
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${module}
-  USES_TERMINAL_BUILD ON)
+  OUTPUTS ${module}
+  ARGS -DBUILD_TESTING=OFF)
 
 # The page's texts come from the window's translation files, the Russian from their sources.
 set(ts_files)
@@ -109,7 +92,7 @@ add_custom_command(
 set(source_date ${CMAKE_CURRENT_BINARY_DIR}/source-date.txt)
 add_custom_target(web-source-date
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${source_date}
-          -P ${PROJECT_SOURCE_DIR}/windows/SourceDate.cmake
+          -P ${PROJECT_SOURCE_DIR}/package/SourceDate.cmake
   BYPRODUCTS ${source_date}
   VERBATIM)
 set(zip ${CMAKE_CURRENT_BINARY_DIR}/pondrel-${PONDREL_VERSION}-web.zip)
@@ -119,8 +102,8 @@ foreach(file IN LISTS site_files)
 endforeach()
 add_custom_command(
   OUTPUT ${zip}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/windows/make_zip.py ${zip} ${zip_entries}
-  DEPENDS ${PROJECT_SOURCE_DIR}/windows/make_zip.py ${site_outputs} ${source_date}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/package/make_zip.py ${zip} ${zip_entries}
+  DEPENDS ${PROJECT_SOURCE_DIR}/package/make_zip.py ${site_outputs} ${source_date}
   COMMENT "Packing ${zip}"
   VERBATIM)
 add_custom_target(web-page ALL DEPENDS ${site_outputs} ${single_file} ${zip})

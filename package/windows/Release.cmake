@@ -21,11 +21,11 @@ list(APPEND notices_args
 list(APPEND notices_args --resource toolkit_translations=${PONDREL_QTBASE_ru},${PONDREL_QTBASE_de})
 add_custom_command(
   OUTPUT ${notices}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/third_party_notices.py
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/package/notices/third_party_notices.py
           --output ${notices} --title "Pondrel ${PONDREL_VERSION}" --homepage ${PONDREL_HOMEPAGE}
           --copyright "${PONDREL_COPYRIGHT}" --qt-prefix ${PONDREL_WINDOWS_QT} --licence-texts
           ${notices_args}
-  DEPENDS Pondrel pondrel-calc ${PROJECT_SOURCE_DIR}/tools/third_party_notices.py
+  DEPENDS Pondrel pondrel-calc ${PROJECT_SOURCE_DIR}/package/notices/third_party_notices.py
           ${PONDREL_WINDOWS_QT}/notices/version.txt
   COMMENT "Writing the third-party notices of the Windows programs"
   VERBATIM)
@@ -34,7 +34,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${CMAKE_BINARY_DIR}/READM
 # The zip's entries are dated SOURCE_DATE_EPOCH: a new date makes it again.
 set(source_date ${CMAKE_BINARY_DIR}/source-date.txt)
 add_custom_target(source-date
-  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${source_date} -P ${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${source_date} -P ${CMAKE_CURRENT_LIST_DIR}/../SourceDate.cmake
   BYPRODUCTS ${source_date}
   VERBATIM)
 # What a player gets, in the zip and from the installer alike: NAME=FILE, the texts with Windows'
@@ -49,9 +49,9 @@ set(release_depends Pondrel pondrel-calc ${PROJECT_SOURCE_DIR}/docs/pondrel-calc
 set(PONDREL_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/Pondrel-${PONDREL_VERSION}-windows-x64.zip)
 add_custom_command(
   OUTPUT ${PONDREL_WINDOWS_ZIP}
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${PONDREL_WINDOWS_ZIP}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/../make_zip.py ${PONDREL_WINDOWS_ZIP}
           ${release_files} --text ${release_texts}
-  DEPENDS ${release_depends} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py
+  DEPENDS ${release_depends} ${CMAKE_CURRENT_LIST_DIR}/../make_zip.py
   COMMENT "Packing ${PONDREL_WINDOWS_ZIP}"
   VERBATIM)
 add_custom_target(windows-zip ALL DEPENDS ${PONDREL_WINDOWS_ZIP})

@@ -1,10 +1,17 @@
 #include "WindowLanguage.h"
 
-#include "DesktopIdentity.h"
 #include "WindowLanguages.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
+
+QString toolkitTranslationsPath()
+{
+    const QString inside = QStringLiteral(":/translations");
+    return QDir(inside).exists() ? inside : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
 
 namespace
 {
@@ -40,7 +47,7 @@ const QList<QLocale::Language> &WindowLanguages()
     return languages;
 }
 
-QLocale::Language ChooseWindowLanguage(const QStringList &uiLanguages)
+QLocale::Language chooseWindowLanguage(const QStringList &uiLanguages)
 {
     const QLocale::Language designed = WindowLanguages().first();
     for (const QString &tag : uiLanguages) {
@@ -56,7 +63,7 @@ QLocale::Language ChooseWindowLanguage(const QStringList &uiLanguages)
     return uiLanguages.isEmpty() ? designed : QLocale::English;
 }
 
-void UseWindowLanguage(QLocale::Language language)
+void useWindowLanguage(QLocale::Language language)
 {
     static QTranslator *const window = new QTranslator(qApp);
     static QTranslator *const toolkit = new QTranslator(qApp);
@@ -70,5 +77,5 @@ void UseWindowLanguage(QLocale::Language language)
                         : QStringLiteral(":/i18n/pondrel_%1.qm").arg(code));
     install(toolkit, language == QLocale::English
                          ? QString()
-                         : ToolkitTranslationsPath() + QStringLiteral("/qtbase_%1.qm").arg(code));
+                         : toolkitTranslationsPath() + QStringLiteral("/qtbase_%1.qm").arg(code));
 }

@@ -9,7 +9,7 @@ Usage: third_party_notices.py --output FILE --title TEXT --homepage URL [--copyr
 
 Each link map (ld -Map) names the archive members the linker took. Members of Qt's archives
 (under --qt-prefix) bring in Qt itself and every entry of Qt's attribution files whose code they
-were compiled from (DIR/notices, kept by tools/qt_notices.py); any other archive or object, such
+were compiled from (DIR/notices, kept by package/notices/qt_notices.py); any other archive or object, such
 as MinGW-w64's C runtime and GCC's libstdc++, brings in the copyright file of the Debian package
 that installed it. A header-only --library counts where the map holds a section of code in its
 C++ namespace (5boost, as the name is mangled, for Boost); its copyright file is that of the
