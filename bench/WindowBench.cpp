@@ -6,6 +6,7 @@
 // what the user sees: a rewarded ware, a count that moves the rating.
 
 #include "CalculatorWindow.h"
+#include "ControlNames.h"
 #include "DesktopIdentity.h"
 #include "NextRankHint.h"
 
@@ -45,11 +46,11 @@ protected:
 // Settles everything earlier cases left behind, then sets the inputs a case starts from.
 void startFrom(int rank, const char *proc, int ware, const char *count, int race)
 {
-    control<QComboBox>("cbRank")->setCurrentIndex(rank);
-    control("seRank")->setText(QLatin1StringView(proc));
-    control<QComboBox>("cbGoods")->setCurrentIndex(ware);
-    control("seGoods")->setText(QLatin1StringView(count));
-    control<QComboBox>("cbRace")->setCurrentIndex(race);
+    control<QComboBox>(ControlNames::rankList)->setCurrentIndex(rank);
+    control(ControlNames::progressField)->setText(QLatin1StringView(proc));
+    control<QComboBox>(ControlNames::wareList)->setCurrentIndex(ware);
+    control(ControlNames::unitsField)->setText(QLatin1StringView(count));
+    control<QComboBox>(ControlNames::raceList)->setCurrentIndex(race);
     QApplication::processEvents();
 }
 
@@ -64,7 +65,7 @@ void repaintChangedFields()
 template <typename Key> void measureKeystrokes(benchmark::State &state, Key key)
 {
     const bool repaint = state.range(0) != 0;
-    QLineEdit *newRating = control("edNewRating");
+    QLineEdit *newRating = control(ControlNames::newRatingField);
     PaintCounter painted(newRating);
     repaintChangedFields();
 
@@ -99,7 +100,7 @@ template <typename Key> void measureKeystrokes(benchmark::State &state, Key key)
 void BM_StepCountByKey(benchmark::State &state)
 {
     startFrom(10, "40", 1, "7000", 0);
-    QLineEdit *count = control("seGoods");
+    QLineEdit *count = control(ControlNames::unitsField);
     count->setFocus();
     measureKeystrokes(
         state, [count](bool forth) { QTest::keyClick(count, forth ? Qt::Key_Up : Qt::Key_Down); });
@@ -109,7 +110,7 @@ void BM_StepCountByKey(benchmark::State &state)
 void BM_TypeDigitAndErase(benchmark::State &state)
 {
     startFrom(3, "45", 6, "12", 4);
-    QLineEdit *count = control("seGoods");
+    QLineEdit *count = control(ControlNames::unitsField);
     count->setFocus();
     count->end(false);
     measureKeystrokes(state, [count](bool forth) {
@@ -121,7 +122,7 @@ void BM_TypeDigitAndErase(benchmark::State &state)
 void BM_PickWareByKey(benchmark::State &state)
 {
     startFrom(3, "45", 6, "10", 4);
-    auto *wares = control<QComboBox>("cbGoods");
+    auto *wares = control<QComboBox>(ControlNames::wareList);
     wares->setFocus();
     measureKeystrokes(
         state, [wares](bool forth) { QTest::keyClick(wares, forth ? Qt::Key_Down : Qt::Key_Up); });
@@ -133,14 +134,14 @@ void BM_PickWareByKey(benchmark::State &state)
 // planner works hardest.
 void BM_RefreshNextRankHint(benchmark::State &state)
 {
-    QLineEdit *newRank = control("edNewRank");
+    QLineEdit *newRank = control(ControlNames::newRankField);
     const bool changed = state.range(0) != 0;
-    const rating::TRatingInput input{28, 0, 6, 7000, 4};
-    const rating::TRatingResult result = rating::ComputeRating(input);
+    const rating::RatingInput input{28, 0, 6, 7000, 4};
+    const rating::RatingResult result = rating::computeRating(input);
     for (auto _ : state) {
         if (changed)
             newRank->setAccessibleDescription(QString());
-        const QString hint = NextRankHint(input, result);
+        const QString hint = nextRankHint(input, result);
         if (hint == newRank->accessibleDescription())
             continue;
         newRank->setToolTip(hint);
@@ -152,10 +153,10 @@ void BM_RefreshNextRankHint(benchmark::State &state)
 // answer and text, without storing them in the field.
 void BM_NextRankHintOnDemand(benchmark::State &state)
 {
-    const rating::TRatingInput input{28, 0, 6, 7000, 4};
-    const rating::TRatingResult result = rating::ComputeRating(input);
+    const rating::RatingInput input{28, 0, 6, 7000, 4};
+    const rating::RatingResult result = rating::computeRating(input);
     for (auto _ : state)
-        benchmark::DoNotOptimize(NextRankHint(input, result));
+        benchmark::DoNotOptimize(nextRankHint(input, result));
 }
 
 BENCHMARK(BM_StepCountByKey)->ArgName("repainted")->Arg(0)->Arg(1);
@@ -171,7 +172,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ConfigureApplication();
+    configureApplication();
     CalculatorWindow window;
     window.show();
     if (!QTest::qWaitForWindowActive(&window))

@@ -15,7 +15,7 @@ namespace
 {
 
 // Adds one to a string of decimal digits, growing it by a digit when every digit carries.
-void IncrementDigits(std::string &digits)
+void incrementDigits(std::string &digits)
 {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it != '9') {
@@ -29,7 +29,7 @@ void IncrementDigits(std::string &digits)
 
 // Eighteen significant digits first, ties to even; then whole points from the first dropped
 // digit alone, so halves go away from zero.
-std::string DigitsOfPoints(double value)
+std::string digitsOfPoints(double value)
 {
     char buffer[64];
     constexpr int significantDigits = 18;
@@ -64,7 +64,7 @@ std::string DigitsOfPoints(double value)
         }
     }
     if (firstDropped >= '5') {
-        IncrementDigits(whole);
+        incrementDigits(whole);
     }
 
     if (whole == "0") {
@@ -92,7 +92,7 @@ char *WritePoints(char *at, double value)
         return Written(at, "0");
     }
     // Every figure the program makes lies below 2^31 points, and there rounding the double
-    // itself, halves away from zero, comes to the same as the two steps of DigitsOfPoints: a
+    // itself, halves away from zero, comes to the same as the two steps of digitsOfPoints: a
     // double's spacing there is wider than half a unit of its 18th digit, so that digit's
     // rounding cannot move a fraction across a half. A sixth of the instructions of the digits'
     // way (88 against 560 a call, callgrind on pondrel-calc's batch).
@@ -103,10 +103,10 @@ char *WritePoints(char *at, double value)
         }
         return std::to_chars(at, end, whole).ptr;
     }
-    return Written(at, DigitsOfPoints(value));
+    return Written(at, digitsOfPoints(value));
 }
 
-std::string FormatPoints(double value)
+std::string formatPoints(double value)
 {
     char buffer[MostPointsCharacters];
     return std::string(buffer, WritePoints(buffer, value));
@@ -118,51 +118,51 @@ char *WriteProc(char *at, std::int64_t value)
     return std::to_chars(at, at + 24, value).ptr;
 }
 
-std::string FormatProc(std::int64_t value)
+std::string formatProgress(std::int64_t value)
 {
     char buffer[24];
     return std::string(buffer, WriteProc(buffer, value));
 }
 
-TResultTextViews::TResultTextViews(const TRatingResult &result, std::int32_t rankIndex,
-                                   std::string_view procText)
+ResultTextViews::ResultTextViews(const RatingResult &result, std::int32_t rankIndex,
+                                 std::string_view procText)
 {
     const auto view = [](const char *begin, const char *end) {
         return std::string_view(begin, static_cast<std::size_t>(end - begin));
     };
-    OldRatingText = view(OldRatingDigits, WritePoints(OldRatingDigits, result.OldRating));
-    DeltaText = view(DeltaDigits, WritePoints(DeltaDigits, result.Delta));
+    oldRatingText = view(OldRatingDigits, WritePoints(OldRatingDigits, result.oldRating));
+    deltaText = view(DeltaDigits, WritePoints(DeltaDigits, result.delta));
 
-    switch (result.Mode) {
-    case TResultMode::rmCapped:
+    switch (result.mode) {
+    case ResultMode::Capped:
         // The top display: not a rank of the table, and the program's only grouped number.
-        NewRankText = TopDisplayText;
-        NewProcText = "0";
-        NewRatingText = "10 000 000";
+        newRankText = topDisplayText;
+        newProgressText = "0";
+        newRatingText = "10 000 000";
         return;
-    case TResultMode::rmUnchanged:
+    case ResultMode::Unchanged:
         // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
         // stays empty and a leading zero stays.
-        NewRankText = RankNames[static_cast<std::size_t>(rankIndex)];
-        NewProcText = procText;
-        NewProcIsEcho = true;
-        NewRatingText = OldRatingText;
+        newRankText = rankNames[static_cast<std::size_t>(rankIndex)];
+        newProgressText = procText;
+        newProgressIsEcho = true;
+        newRatingText = oldRatingText;
         return;
-    case TResultMode::rmMoved:
+    case ResultMode::Moved:
         break;
     }
-    NewRankText = RankNames[static_cast<std::size_t>(result.NewRankIndex)];
-    NewProcText = view(NewProcDigits, WriteProc(NewProcDigits, result.NewProc));
-    NewRatingText = view(NewRatingDigits, WritePoints(NewRatingDigits, result.NewRating));
+    newRankText = rankNames[static_cast<std::size_t>(result.newRank)];
+    newProgressText = view(NewProcDigits, WriteProc(NewProcDigits, result.newProgress));
+    newRatingText = view(NewRatingDigits, WritePoints(NewRatingDigits, result.newRating));
 }
 
-TResultTexts MakeResultTexts(const TRatingResult &result, std::int32_t rankIndex,
-                             std::string_view procText)
+ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
+                            std::string_view procText)
 {
-    const TResultTextViews texts(result, rankIndex, procText);
-    return {std::string(texts.OldRatingText), std::string(texts.DeltaText),
-            std::string(texts.NewRankText),   std::string(texts.NewProcText),
-            std::string(texts.NewRatingText), texts.NewProcIsEcho};
+    const ResultTextViews texts(result, rankIndex, procText);
+    return {std::string(texts.oldRatingText), std::string(texts.deltaText),
+            std::string(texts.newRankText),   std::string(texts.newProgressText),
+            std::string(texts.newRatingText), texts.newProgressIsEcho};
 }
 
 } // namespace rating

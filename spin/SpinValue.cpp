@@ -111,9 +111,9 @@ std::int64_t detail::ReadSpinText(std::string_view text)
     return Plain(ParseDecimal(text));
 }
 
-std::int32_t SpinValue(std::string_view text, std::int32_t minimum)
+std::int32_t spinValue(std::string_view text, std::int32_t minimum)
 {
-    return ParseSpinText(text).value_or(minimum);
+    return parseSpinText(text).value_or(minimum);
 }
 
 } // namespace spin

@@ -14,7 +14,7 @@ namespace spin
 // The integer the text denotes: leading spaces skipped, then a signed decimal within 32 bits,
 // or up to 8 hexadecimal digits after "$", "x", "X", "0x" or "0X" (no sign, taken as a signed
 // 32-bit value). Anything else denotes no integer.
-inline std::optional<std::int32_t> ParseSpinText(std::string_view text);
+inline std::optional<std::int32_t> parseSpinText(std::string_view text);
 
 namespace detail
 {
@@ -26,7 +26,7 @@ inline constexpr std::int64_t NoInteger = std::numeric_limits<std::int64_t>::min
 std::int64_t ReadSpinText(std::string_view text);
 } // namespace detail
 
-inline std::optional<std::int32_t> ParseSpinText(std::string_view text)
+inline std::optional<std::int32_t> parseSpinText(std::string_view text)
 {
     const std::int64_t value = detail::ReadSpinText(text);
     if (value == detail::NoInteger)
@@ -36,6 +36,6 @@ inline std::optional<std::int32_t> ParseSpinText(std::string_view text)
 
 // The field's value: the integer the text denotes, or the field's minimum when it denotes none.
 // Not clamped: a value typed past the maximum is used as it stands.
-std::int32_t SpinValue(std::string_view text, std::int32_t minimum);
+std::int32_t spinValue(std::string_view text, std::int32_t minimum);
 
 } // namespace spin

@@ -84,9 +84,9 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, co
 }
 
 SpinField *makeSpin(QWidget *parent, const char *name, const QRect &geometry,
-                    const rating::TFieldRange &range)
+                    const rating::FieldRange &range)
 {
-    return placed(new SpinField(range.Minimum, range.Maximum, range.MaxLength, parent), name,
+    return placed(new SpinField(range.minimum, range.maximum, range.maxLength, parent), name,
                   geometry);
 }
 
@@ -131,10 +131,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, QPoint topLeft, const QStri
 // not when the tooltip is asked for: a screen reader reads the description without asking, and
 // the refresh costs about 0.5 us of CPU (window_bench BM_RefreshNextRankHint; 0.3 us of it is
 // the answer and its text) against some 8 us for a whole keystroke.
-void showNextRankHint(QLineEdit *newRankField, const rating::TRatingInput &input,
-                      const rating::TRatingResult &result)
+void showNextRankHint(QLineEdit *newRankField, const rating::RatingInput &input,
+                      const rating::RatingResult &result)
 {
-    const QString hint = NextRankHint(input, result);
+    const QString hint = nextRankHint(input, result);
     // Qt announces every description set as a change: a screen reader would read out the
     // same hint again after each keystroke.
     if (hint == newRankField->accessibleDescription())
@@ -167,28 +167,28 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     const QString zero = QStringLiteral("0");
     const QString points = tr("pts");
 
-    rankList = makeList(inputPanel, name::rankList, {110, 6, 145, 21}, rating::RankNames, 12);
+    rankList = makeList(inputPanel, name::rankList, {110, 6, 145, 21}, rating::rankNames, 12);
     progressField =
-        makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::ProgressField);
+        makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::progressField);
     oldRatingField = makeResult(inputPanel, name::oldRatingField, {362, 6, 70, 21}, zero);
-    wareList = makeList(inputPanel, name::wareList, {110, 31, 145, 21}, rating::WareNames, 13);
-    countField = makeSpin(inputPanel, name::countField, {261, 31, 57, 22}, rating::CountField);
+    wareList = makeList(inputPanel, name::wareList, {110, 31, 145, 21}, rating::wareNames, 13);
+    unitsField = makeSpin(inputPanel, name::unitsField, {261, 31, 57, 22}, rating::unitsField);
     deltaField = makeResult(inputPanel, name::deltaField, {362, 30, 70, 21}, zero);
-    raceList = makeList(inputPanel, name::raceList, {110, 56, 145, 21}, rating::RaceNames, 10);
+    raceList = makeList(inputPanel, name::raceList, {110, 56, 145, 21}, rating::raceNames, 10);
     makeLabel(inputPanel, name::oldRatingLabel, {7, 8}, tr("Исходный рейтинг:"), rankList);
     makeLabel(inputPanel, name::progressPercentLabel, {325, 10}, QStringLiteral("%"),
               progressField);
     makeLabel(inputPanel, name::oldRatingEqualsLabel, {351, 9}, QStringLiteral("="));
     makeLabel(inputPanel, name::oldRatingPointsLabel, {434, 10}, points, oldRatingField);
     makeLabel(inputPanel, name::wareLabel, {7, 34}, tr("Товар:"), wareList);
-    makeLabel(inputPanel, name::countUnitsLabel, {324, 35}, tr("шт."), countField);
+    makeLabel(inputPanel, name::unitsLabel, {324, 35}, tr("шт."), unitsField);
     makeLabel(inputPanel, name::deltaPlusLabel, {352, 34}, QStringLiteral("+"));
     makeLabel(inputPanel, name::deltaPointsLabel, {434, 34}, points, deltaField);
     makeLabel(inputPanel, name::raceLabel, {7, 59}, tr("Раса:"), raceList);
 
     // The designed initial texts are the results for the inputs the window starts with.
     newRankField = makeResult(resultPanel, name::newRankField, {110, 5, 144, 21},
-                              fromModel(rating::RankNames[0]));
+                              fromModel(rating::rankNames[0]));
     newProgressField = makeResult(resultPanel, name::newProgressField, {261, 5, 56, 21}, zero);
     newRatingField = makeResult(resultPanel, name::newRatingField, {362, 4, 70, 21}, zero);
     makeLabel(resultPanel, name::newRatingLabel, {7, 9}, tr("Итоговый рейтинг:"), newRankField);
@@ -211,20 +211,20 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     nameForAssistiveTechnology();
 
     QWidget *const tabOrder[] = {rankList,   progressField, wareList,
-                                 countField, raceList,      exitButton};
+                                 unitsField, raceList,      exitButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     rankList->setFocus();
 
     selectFirstItems();
     // The designed texts need no calculation; the hint for the starting inputs does.
-    const rating::TRatingInput start = currentInput();
-    showNextRankHint(newRankField, start, rating::ComputeRating(start));
+    const rating::RatingInput start = currentInput();
+    showNextRankHint(newRankField, start, rating::computeRating(start));
 
     connect(rankList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::recalculate);
     connect(progressField, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
     connect(wareList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::recalculate);
-    connect(countField, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
+    connect(unitsField, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
     connect(raceList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::recalculate);
     connect(rankList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::showWholeRankName);
 }
@@ -235,7 +235,7 @@ void CalculatorWindow::showEvent(QShowEvent *event)
 {
     if (!placedOnScreen && !event->spontaneous()) {
         placedOnScreen = true;
-        KeepOnScreen(this, designedPosition);
+        keepOnScreen(this, designedPosition);
     }
     QWidget::showEvent(event);
 }
@@ -261,7 +261,7 @@ void CalculatorWindow::nameForAssistiveTechnology()
         {rankList, tr("Исходный ранг"), tr("Ранг до продажи")},
         {progressField, tr("Прогресс, %"), tr("Прогресс внутри исходного ранга")},
         {wareList, tr("Товар"), tr("Продаваемый товар")},
-        {countField, tr("Количество, шт."), tr("Число продаваемых единиц")},
+        {unitsField, tr("Количество, шт."), tr("Число продаваемых единиц")},
         {raceList, tr("Раса"), tr("Раса покупателя")},
         {oldRatingField, tr("Исходный рейтинг, очки"), tr("Рейтинг до продажи")},
         {deltaField, tr("Прибавка, очки"), tr("Очки за эту продажу")},
@@ -286,7 +286,7 @@ void CalculatorWindow::showWholeRankName()
     const QRect field = rankList->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                           QStyle::SC_ComboBoxEditField, rankList);
     const QString name = rankList->currentText();
-    const bool cut = CalculatorStyle::FitText(rankList->font(), name, field.width()).text != name;
+    const bool cut = CalculatorStyle::fitText(rankList->font(), name, field.width()).text != name;
     rankList->setToolTip(cut ? name : QString());
 }
 
@@ -299,26 +299,27 @@ void CalculatorWindow::selectFirstItems()
     }
 }
 
-rating::TRatingInput CalculatorWindow::currentInput() const
+rating::RatingInput CalculatorWindow::currentInput() const
 {
     return {rankList->currentIndex(), progressField->value(), wareList->currentIndex(),
-            countField->value(), raceList->currentIndex()};
+            unitsField->value(), raceList->currentIndex()};
 }
 
 void CalculatorWindow::recalculate()
 {
-    const rating::TRatingInput input = currentInput();
-    const rating::TRatingResult result = rating::ComputeRating(input);
+    const rating::RatingInput input = currentInput();
+    const rating::RatingResult result = rating::computeRating(input);
     const QString progressText = progressField->text();
-    const rating::TResultTexts texts =
-        rating::MakeResultTexts(result, input.RankIndex, progressText.toStdString());
+    const rating::ResultTexts texts =
+        rating::makeResultTexts(result, input.rank, progressText.toStdString());
 
-    showResult(oldRatingField, fromModel(texts.OldRatingText));
-    showResult(deltaField, fromModel(texts.DeltaText));
-    showResult(newRankField, fromModel(texts.NewRankText));
+    showResult(oldRatingField, fromModel(texts.oldRatingText));
+    showResult(deltaField, fromModel(texts.deltaText));
+    showResult(newRankField, fromModel(texts.newRankText));
     // An echo is shown from the field itself: the way through UTF-8 would turn a lone
     // surrogate, which a pasted clipboard can carry, into "?".
-    showResult(newProgressField, texts.NewProcIsEcho ? progressText : fromModel(texts.NewProcText));
-    showResult(newRatingField, fromModel(texts.NewRatingText));
+    showResult(newProgressField,
+               texts.newProgressIsEcho ? progressText : fromModel(texts.newProgressText));
+    showResult(newRatingField, fromModel(texts.newRatingText));
     showNextRankHint(newRankField, input, result);
 }

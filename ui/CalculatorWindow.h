@@ -9,7 +9,7 @@ class SpinField;
 
 namespace rating
 {
-struct TRatingInput;
+struct RatingInput;
 }
 
 // The calculator's one window: rank, progress, ware, count and race on the left, and the
@@ -28,7 +28,7 @@ protected:
 private:
     void selectFirstItems();
     void recalculate();
-    rating::TRatingInput currentInput() const;
+    rating::RatingInput currentInput() const;
     void nameForAssistiveTechnology();
     void showWholeRankName();
 
@@ -36,7 +36,7 @@ private:
     SpinField *progressField;
     QLineEdit *oldRatingField;
     QComboBox *wareList;
-    SpinField *countField;
+    SpinField *unitsField;
     QLineEdit *deltaField;
     QComboBox *raceList;
     QLineEdit *newRankField;

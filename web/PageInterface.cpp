@@ -23,7 +23,7 @@ using namespace rating;
 
 // The two spin fields, as the page numbers them.
 enum Field { Progress = 0, Count = 1 };
-constexpr std::array<TFieldRange, 2> Fields = {ProgressField, CountField};
+constexpr std::array<FieldRange, 2> Fields = {progressField, unitsField};
 
 // Room for a field's text: the page keeps each to its few characters, but a pasted text is
 // read as it stands, up to this many bytes.
@@ -32,8 +32,8 @@ std::array<std::array<char, FieldCapacity>, 2> fieldTexts;
 
 std::string_view FieldView(int field, int length)
 {
-    const auto size = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), 0,
-                                              FieldCapacity);
+    const auto size =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), 0, FieldCapacity);
     return {fieldTexts[static_cast<std::size_t>(field)].data(), size};
 }
 
@@ -51,7 +51,7 @@ std::array<std::string, TextCount> texts;
 bool progressIsEcho = false;
 NextRankAdvice advice;
 
-TRatingResult computed;
+RatingResult computed;
 
 } // namespace
 
@@ -67,17 +67,17 @@ EXPORT("field_capacity") int FieldTextCapacity()
 
 EXPORT("field_minimum") int FieldMinimum(int field)
 {
-    return Fields[static_cast<std::size_t>(field)].Minimum;
+    return Fields[static_cast<std::size_t>(field)].minimum;
 }
 
 EXPORT("field_maximum") int FieldMaximum(int field)
 {
-    return Fields[static_cast<std::size_t>(field)].Maximum;
+    return Fields[static_cast<std::size_t>(field)].maximum;
 }
 
 EXPORT("field_max_length") int FieldMaxLength(int field)
 {
-    return Fields[static_cast<std::size_t>(field)].MaxLength;
+    return Fields[static_cast<std::size_t>(field)].maxLength;
 }
 
 // The value the field's text stands for: the integer it denotes, else the minimum; not clamped.
@@ -100,7 +100,7 @@ EXPORT("step_field") int StepField(int field, int length, int steps)
 // already stands for the minimum).
 EXPORT("leave_field") int LeaveField(int field, int length)
 {
-    const auto parsed = spin::ParseSpinText(FieldView(field, length));
+    const auto parsed = spin::parseSpinText(FieldView(field, length));
     if (!parsed)
         return -1;
     const std::int32_t clamped = std::clamp(*parsed, FieldMinimum(field), FieldMaximum(field));
@@ -113,18 +113,18 @@ EXPORT("recalculate")
 void Recalculate(int rank, int progressLength, int ware, int countLength, int race)
 {
     const std::string_view progressText = FieldView(Progress, progressLength);
-    const TRatingInput input{rank, FieldValue(Progress, progressLength), ware,
-                             FieldValue(Count, countLength), race};
-    const TRatingResult result = ComputeRating(input);
-    TResultTexts made = MakeResultTexts(result, rank, progressText);
-    texts[OldRating] = std::move(made.OldRatingText);
-    texts[Delta] = std::move(made.DeltaText);
-    texts[NewRank] = std::move(made.NewRankText);
-    texts[NewProgress] = std::move(made.NewProcText);
-    texts[NewRating] = std::move(made.NewRatingText);
-    progressIsEcho = made.NewProcIsEcho;
-    advice = AdviseNextRank(input, result);
-    texts[HintTarget] = TargetName(advice.TargetRank);
+    const RatingInput input{rank, FieldValue(Progress, progressLength), ware,
+                            FieldValue(Count, countLength), race};
+    const RatingResult result = computeRating(input);
+    ResultTexts made = makeResultTexts(result, rank, progressText);
+    texts[OldRating] = std::move(made.oldRatingText);
+    texts[Delta] = std::move(made.deltaText);
+    texts[NewRank] = std::move(made.newRankText);
+    texts[NewProgress] = std::move(made.newProgressText);
+    texts[NewRating] = std::move(made.newRatingText);
+    progressIsEcho = made.newProgressIsEcho;
+    advice = adviseNextRank(input, result);
+    texts[HintTarget] = targetName(advice.targetRank);
 }
 
 EXPORT("text") const char *ResultText(int which)
@@ -146,44 +146,44 @@ EXPORT("progress_is_echo") int ProgressIsEcho()
 // The hint's answer (NextRankAnswer's order) and its numbers.
 EXPORT("hint_answer") int HintAnswer()
 {
-    return static_cast<int>(advice.Answer);
+    return static_cast<int>(advice.answer);
 }
 
 EXPORT("hint_target") int HintTarget()
 {
-    return advice.TargetRank;
+    return advice.targetRank;
 }
 
 EXPORT("hint_more_units") std::int64_t HintMoreUnits()
 {
-    return advice.MoreUnits;
+    return advice.moreUnits;
 }
 
 EXPORT("hint_total_units") int HintTotalUnits()
 {
-    return advice.TotalUnits;
+    return advice.totalUnits;
 }
 
 // -1 where the whole count fits one sale.
 EXPORT("hint_full_sales") int HintFullSales()
 {
-    return advice.Sales ? advice.Sales->FullSales : -1;
+    return advice.sales ? advice.sales->fullSales : -1;
 }
 
 EXPORT("hint_rest") int HintRest()
 {
-    return advice.Sales ? advice.Sales->Rest : 0;
+    return advice.sales ? advice.sales->rest : 0;
 }
 
 EXPORT("units_per_sale") int UnitsPerSale()
 {
-    return CountField.Maximum;
+    return unitsField.maximum;
 }
 
 // The three lists, in the model's order: 0 ranks, 1 wares, 2 races.
 EXPORT("list_size") int ListSize(int list)
 {
-    return list == 0 ? RankCount : list == 1 ? WareCount : RaceCount;
+    return list == 0 ? rankCount : list == 1 ? wareCount : raceCount;
 }
 
 namespace
@@ -191,7 +191,7 @@ namespace
 std::string_view ListName(int list, int index)
 {
     const auto at = static_cast<std::size_t>(index);
-    return list == 0 ? RankNames[at] : list == 1 ? WareNames[at] : RaceNames[at];
+    return list == 0 ? rankNames[at] : list == 1 ? wareNames[at] : raceNames[at];
 }
 } // namespace
 
@@ -209,26 +209,26 @@ EXPORT("list_name_length") int ListNameLength(int list, int index)
 // model's pinned cases, to the bit.
 EXPORT("compute") void Compute(int rank, int progress, int ware, int count, int race)
 {
-    computed = ComputeRating({rank, progress, ware, count, race});
+    computed = computeRating({rank, progress, ware, count, race});
 }
 
 // 0 the old rating, 1 the delta, 2 the new rating.
 EXPORT("computed_points") double ComputedPoints(int which)
 {
-    return which == 0 ? computed.OldRating : which == 1 ? computed.Delta : computed.NewRating;
+    return which == 0 ? computed.oldRating : which == 1 ? computed.delta : computed.newRating;
 }
 
 EXPORT("computed_mode") int ComputedMode()
 {
-    return static_cast<int>(computed.Mode);
+    return static_cast<int>(computed.mode);
 }
 
 EXPORT("computed_rank") int ComputedRank()
 {
-    return computed.NewRankIndex;
+    return computed.newRank;
 }
 
 EXPORT("computed_progress") std::int64_t ComputedProgress()
 {
-    return computed.NewProc;
+    return computed.newProgress;
 }

@@ -5,6 +5,7 @@
 // inputs as every test meets it, and the ways a user sets an input.
 
 #include "CalculatorWindow.h"
+#include "ControlNames.h"
 #include "DesktopIdentity.h"
 #include "Rating.h"
 #include "SpinValue.h"
@@ -59,13 +60,13 @@ inline QString fromModel(std::string_view text)
 }
 
 #define POND_FIND(Type, variable, window, name)                                                    \
-    auto *variable = (window).findChild<Type *>(QStringLiteral(name));                             \
-    QVERIFY2(variable, name " must exist")
+    auto *variable = (window).findChild<Type *>(QLatin1StringView(name));                          \
+    QVERIFY2(variable, (QByteArray(name) + " must exist").constData())
 
 // The base of every window test: a new window for each test function, shown and active, its
 // five inputs and the resulting rank found by name, and its results held against the model. A test
 // class calls showWindow() from its init() and closeWindow() from its cleanup().
-class TWindowTest : public QObject
+class WindowTest : public QObject
 {
 protected:
     std::unique_ptr<CalculatorWindow> form;
@@ -81,12 +82,12 @@ protected:
         form = std::make_unique<CalculatorWindow>();
         form->show();
         QVERIFY(activate(*form));
-        POND_FIND(QComboBox, rank, *form, "cbRank");
-        POND_FIND(QLineEdit, progress, *form, "seRank");
-        POND_FIND(QComboBox, ware, *form, "cbGoods");
-        POND_FIND(QLineEdit, count, *form, "seGoods");
-        POND_FIND(QComboBox, race, *form, "cbRace");
-        POND_FIND(QLineEdit, newRank, *form, "edNewRank");
+        POND_FIND(QComboBox, rank, *form, ControlNames::rankList);
+        POND_FIND(QLineEdit, progress, *form, ControlNames::progressField);
+        POND_FIND(QComboBox, ware, *form, ControlNames::wareList);
+        POND_FIND(QLineEdit, count, *form, ControlNames::unitsField);
+        POND_FIND(QComboBox, race, *form, ControlNames::raceList);
+        POND_FIND(QLineEdit, newRank, *form, ControlNames::newRankField);
         cbRank = rank;
         seRank = progress;
         cbGoods = ware;
@@ -100,10 +101,10 @@ protected:
     // The model's input for the window's inputs as they stand, the spin fields read by their
     // value rule itself rather than by the fields, so the tests compare the window with the
     // model.
-    rating::TRatingInput modelInput() const
+    rating::RatingInput modelInput() const
     {
-        return {cbRank->currentIndex(), spin::SpinValue(seRank->text().toStdString(), 0),
-                cbGoods->currentIndex(), spin::SpinValue(seGoods->text().toStdString(), 1),
+        return {cbRank->currentIndex(), spin::spinValue(seRank->text().toStdString(), 0),
+                cbGoods->currentIndex(), spin::spinValue(seGoods->text().toStdString(), 1),
                 cbRace->currentIndex()};
     }
 
@@ -111,7 +112,9 @@ protected:
     QStringList results() const
     {
         QStringList texts;
-        for (const char *name : {"edOldRating", "edDelta", "edNewRank", "edNewProc", "edNewRating"})
+        for (const char *name :
+             {ControlNames::oldRatingField, ControlNames::deltaField, ControlNames::newRankField,
+              ControlNames::newProgressField, ControlNames::newRatingField})
             texts << form->findChild<QLineEdit *>(QLatin1StringView(name))->text();
         return texts;
     }
@@ -119,12 +122,12 @@ protected:
     // What the model gives for the inputs as the controls hold them now.
     QStringList expectedResults() const
     {
-        const rating::TRatingInput input = modelInput();
-        const rating::TResultTexts texts = rating::MakeResultTexts(
-            rating::ComputeRating(input), input.RankIndex, seRank->text().toStdString());
-        return {fromModel(texts.OldRatingText), fromModel(texts.DeltaText),
-                fromModel(texts.NewRankText), fromModel(texts.NewProcText),
-                fromModel(texts.NewRatingText)};
+        const rating::RatingInput input = modelInput();
+        const rating::ResultTexts texts = rating::makeResultTexts(
+            rating::computeRating(input), input.rank, seRank->text().toStdString());
+        return {fromModel(texts.oldRatingText), fromModel(texts.deltaText),
+                fromModel(texts.newRankText), fromModel(texts.newProgressText),
+                fromModel(texts.newRatingText)};
     }
 };
 
@@ -170,7 +173,7 @@ inline void leave(QLineEdit *field)
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                         \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication app(argc, argv);                                                              \
-        ConfigureApplication();                                                                    \
+        configureApplication();                                                                    \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

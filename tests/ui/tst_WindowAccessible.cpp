@@ -3,6 +3,7 @@
 // are spin boxes whose actions step them exactly as the Up and Down keys do.
 
 #include "CalculatorWindow.h"
+#include "ControlNames.h"
 #include "Rating.h"
 #include "WindowTest.h"
 
@@ -16,7 +17,7 @@
 using user::pick;
 using user::retype;
 
-class tst_WindowAccessible : public TWindowTest
+class tst_WindowAccessible : public WindowTest
 {
     Q_OBJECT
 
@@ -47,8 +48,11 @@ void tst_WindowAccessible::windowIsAWindow()
 void tst_WindowAccessible::everyFieldHasItsOwnName()
 {
     QStringList names;
-    for (const char *name : {"cbRank", "seRank", "cbGoods", "seGoods", "cbRace", "edOldRating",
-                             "edDelta", "edNewRank", "edNewProc", "edNewRating"}) {
+    for (const char *name :
+         {ControlNames::rankList, ControlNames::progressField, ControlNames::wareList,
+          ControlNames::unitsField, ControlNames::raceList, ControlNames::oldRatingField,
+          ControlNames::deltaField, ControlNames::newRankField, ControlNames::newProgressField,
+          ControlNames::newRatingField}) {
         auto *field = form->findChild<QWidget *>(QLatin1StringView(name));
         QVERIFY2(field, name);
         const QString accessibleName = field->accessibleName();
@@ -67,12 +71,9 @@ void tst_WindowAccessible::listIsNamedByItsLabel_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<int>("other");
-    QTest::newRow("rank") << "cbRank"
-                          << "Исходный ранг" << 12;
-    QTest::newRow("ware") << "cbGoods"
-                          << "Товар" << 6;
-    QTest::newRow("race") << "cbRace"
-                          << "Раса" << 4;
+    QTest::newRow("rank") << ControlNames::rankList << "Исходный ранг" << 12;
+    QTest::newRow("ware") << ControlNames::wareList << "Товар" << 6;
+    QTest::newRow("race") << ControlNames::raceList << "Раса" << 4;
 }
 
 // A list is named for what it holds, whichever item it shows; the item is its value, and its
@@ -118,10 +119,10 @@ void tst_WindowAccessible::spinFieldIsASpinBox_data()
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     // The ranges themselves live in the model, beside the calculation.
-    QTest::newRow("progress") << "seRank" << 0 << rating::ProgressField.Minimum
-                              << rating::ProgressField.Maximum;
-    QTest::newRow("count") << "seGoods" << 1 << rating::CountField.Minimum
-                           << rating::CountField.Maximum;
+    QTest::newRow("progress") << ControlNames::progressField << 0 << rating::progressField.minimum
+                              << rating::progressField.maximum;
+    QTest::newRow("count") << ControlNames::unitsField << 1 << rating::unitsField.minimum
+                           << rating::unitsField.maximum;
 }
 
 void tst_WindowAccessible::spinFieldIsASpinBox()
@@ -160,22 +161,14 @@ void tst_WindowAccessible::actionsStepLikeTheArrowKeys_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("increase");
 
-    QTest::newRow("progress up from 98") << "seRank"
-                                         << "98" << true;
-    QTest::newRow("progress up at 99 stays") << "seRank"
-                                             << "99" << true;
-    QTest::newRow("progress down at 0 stays") << "seRank"
-                                              << "0" << false;
-    QTest::newRow("progress down from -5") << "seRank"
-                                           << "-5" << false;
-    QTest::newRow("count up from empty") << "seGoods"
-                                         << "" << true;
-    QTest::newRow("count down from 20000") << "seGoods"
-                                           << "20000" << false;
-    QTest::newRow("count up from 015") << "seGoods"
-                                       << "015" << true;
-    QTest::newRow("count down at 1 stays") << "seGoods"
-                                           << "1" << false;
+    QTest::newRow("progress up from 98") << ControlNames::progressField << "98" << true;
+    QTest::newRow("progress up at 99 stays") << ControlNames::progressField << "99" << true;
+    QTest::newRow("progress down at 0 stays") << ControlNames::progressField << "0" << false;
+    QTest::newRow("progress down from -5") << ControlNames::progressField << "-5" << false;
+    QTest::newRow("count up from empty") << ControlNames::unitsField << "" << true;
+    QTest::newRow("count down from 20000") << ControlNames::unitsField << "20000" << false;
+    QTest::newRow("count up from 015") << ControlNames::unitsField << "015" << true;
+    QTest::newRow("count down at 1 stays") << ControlNames::unitsField << "1" << false;
 }
 
 void tst_WindowAccessible::actionsStepLikeTheArrowKeys()
@@ -211,7 +204,7 @@ void tst_WindowAccessible::actionsStepLikeTheArrowKeys()
 
 void tst_WindowAccessible::settingTheValueClampsIt()
 {
-    POND_FIND(QLineEdit, edNewProc, *form, "edNewProc");
+    POND_FIND(QLineEdit, edNewProc, *form, ControlNames::newProgressField);
     QAccessibleValueInterface *range =
         QAccessible::queryAccessibleInterface(seRank)->valueInterface();
     QVERIFY(range);
@@ -226,7 +219,8 @@ void tst_WindowAccessible::settingTheValueClampsIt()
 
 void tst_WindowAccessible::nothingClaimsToControlTheWindow()
 {
-    for (const char *name : {"seRank", "seGoods", "BitBtn1"}) {
+    for (const char *name :
+         {ControlNames::progressField, ControlNames::unitsField, ControlNames::exitButton}) {
         auto *control = form->findChild<QWidget *>(QLatin1StringView(name));
         QVERIFY2(control, name);
         const auto relations =

@@ -3,6 +3,7 @@
 // events only.
 
 #include "CalculatorWindow.h"
+#include "ControlNames.h"
 #include "Rating.h"
 #include "SpinField.h"
 #include "SpinValue.h"
@@ -21,7 +22,7 @@ using user::leave;
 using user::pick;
 using user::retype;
 
-class tst_WindowInput : public TWindowTest
+class tst_WindowInput : public WindowTest
 {
     Q_OBJECT
 
@@ -161,26 +162,26 @@ void tst_WindowInput::steppingStopsAtTheLimits_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("stepped");
 
-    QTest::newRow("progress: Up at 99 stays") << "seRank"
-                                              << "99" << int(Qt::Key_Up) << "99";
-    QTest::newRow("progress: Down at 0 stays") << "seRank"
-                                               << "0" << int(Qt::Key_Down) << "0";
-    QTest::newRow("progress: Up from empty") << "seRank"
-                                             << "" << int(Qt::Key_Up) << "1";
-    QTest::newRow("progress: Up drops a zero") << "seRank"
-                                               << "07" << int(Qt::Key_Up) << "8";
-    QTest::newRow("progress: Down from minus") << "seRank"
-                                               << "-7" << int(Qt::Key_Down) << "0";
-    QTest::newRow("count: Down at 1 stays") << "seGoods"
-                                            << "1" << int(Qt::Key_Down) << "1";
-    QTest::newRow("count: Up at 15000 stays") << "seGoods"
-                                              << "15000" << int(Qt::Key_Up) << "15000";
-    QTest::newRow("count: Up past the maximum clamps") << "seGoods"
-                                                       << "20000" << int(Qt::Key_Up) << "15000";
-    QTest::newRow("count: Down from a fraction") << "seGoods"
-                                                 << "1.5" << int(Qt::Key_Down) << "1";
-    QTest::newRow("count: Up from a fraction") << "seGoods"
-                                               << "2.5" << int(Qt::Key_Up) << "2";
+    QTest::newRow("progress: Up at 99 stays")
+        << ControlNames::progressField << "99" << int(Qt::Key_Up) << "99";
+    QTest::newRow("progress: Down at 0 stays")
+        << ControlNames::progressField << "0" << int(Qt::Key_Down) << "0";
+    QTest::newRow("progress: Up from empty")
+        << ControlNames::progressField << "" << int(Qt::Key_Up) << "1";
+    QTest::newRow("progress: Up drops a zero")
+        << ControlNames::progressField << "07" << int(Qt::Key_Up) << "8";
+    QTest::newRow("progress: Down from minus")
+        << ControlNames::progressField << "-7" << int(Qt::Key_Down) << "0";
+    QTest::newRow("count: Down at 1 stays")
+        << ControlNames::unitsField << "1" << int(Qt::Key_Down) << "1";
+    QTest::newRow("count: Up at 15000 stays")
+        << ControlNames::unitsField << "15000" << int(Qt::Key_Up) << "15000";
+    QTest::newRow("count: Up past the maximum clamps")
+        << ControlNames::unitsField << "20000" << int(Qt::Key_Up) << "15000";
+    QTest::newRow("count: Down from a fraction")
+        << ControlNames::unitsField << "1.5" << int(Qt::Key_Down) << "1";
+    QTest::newRow("count: Up from a fraction")
+        << ControlNames::unitsField << "2.5" << int(Qt::Key_Up) << "2";
 }
 
 void tst_WindowInput::steppingStopsAtTheLimits()
@@ -190,7 +191,7 @@ void tst_WindowInput::steppingStopsAtTheLimits()
     QFETCH(int, key);
     QFETCH(QString, stepped);
 
-    QLineEdit *edit = field == "seRank" ? seRank : seGoods;
+    QLineEdit *edit = field == ControlNames::progressField ? seRank : seGoods;
     pick(cbGoods, 1); // a rewarded sale, so the count shows in the results
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -231,10 +232,10 @@ void tst_WindowInput::buttonsStepAndTakeTheFocus()
 }
 
 // The moments, counted from just before a press, at which a field's text changes.
-class TStepTimes
+class StepTimes
 {
 public:
-    explicit TStepTimes(QLineEdit *field)
+    explicit StepTimes(QLineEdit *field)
     {
         QObject::connect(field, &QLineEdit::textChanged, &context_,
                          [this] { times << clock_.elapsed(); });
@@ -259,7 +260,7 @@ void tst_WindowInput::heldButtonRepeats()
 {
     QToolButton *up = button(seGoods, "upButton");
     QVERIFY(up);
-    TStepTimes steps(seGoods);
+    StepTimes steps(seGoods);
     steps.restart();
     QTest::mousePress(up, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(steps.times.size() >= 3, 10000);
@@ -328,7 +329,7 @@ void tst_WindowInput::comingBackKeepsThePressSchedule()
     QToolButton *up = button(seGoods, "upButton");
     QVERIFY(up);
     const QPoint off(up->width() + 30, up->height() + 30);
-    TStepTimes steps(seGoods);
+    StepTimes steps(seGoods);
 
     steps.restart();
     QTest::mousePress(up, Qt::LeftButton);
@@ -360,7 +361,8 @@ void tst_WindowInput::longResultShowsItsBeginning()
 {
     // Minus 9999 GHEPT to Teladi: the resulting progress is "-2638726866", wider than its
     // field, and must show its sign.
-    auto *edNewProc = form->findChild<QLineEdit *>(QStringLiteral("edNewProc"));
+    auto *edNewProc =
+        form->findChild<QLineEdit *>(QString::fromLatin1(ControlNames::newProgressField));
     QVERIFY2(edNewProc, "edNewProc must exist");
     pick(cbGoods, 12);
     pick(cbRace, 4);
@@ -388,7 +390,8 @@ void tst_WindowInput::unchangedEchoesTheProgressTextExactly()
 {
     QFETCH(QString, pasted);
     POND_SKIP_WITHOUT_CLIPBOARD();
-    auto *edNewProc = form->findChild<QLineEdit *>(QStringLiteral("edNewProc"));
+    auto *edNewProc =
+        form->findChild<QLineEdit *>(QString::fromLatin1(ControlNames::newProgressField));
     QVERIFY2(edNewProc, "edNewProc must exist");
 
     // The starting ware earns nothing from the starting race: the unchanged outcome.
@@ -501,29 +504,32 @@ void tst_WindowInput::editingKeysAsX11SendsThem_data()
                         const QString &edited, const char *clipboard = "45") {
         QTest::newRow(tag) << field << typed << keys << edited << clipboard;
     };
-    row("Delete after the caret", "seGoods", "123", "Home Delete", "23");
-    row("Delete in the progress field", "seRank", "12", "Home Delete", "2");
-    row("Delete over a selection", "seGoods", "123", "shift+Left Delete", "12");
-    row("Backspace", "seGoods", "123", "BackSpace", "12");
-    row("Ctrl+Backspace deletes the word before", "seGoods", "123", "ctrl+BackSpace", "");
-    row("Ctrl+Delete deletes the word after", "seGoods", "123", "Home ctrl+Delete", "");
-    row("Shift+Delete cuts", "seGoods", "123", "shift+Left shift+Delete", "12", "3");
-    row("Ctrl+X cuts", "seGoods", "123", "ctrl+a ctrl+x", "", "123");
-    row("Ctrl+V pastes", "seGoods", "123", "ctrl+v", "12345");
-    row("Shift+Insert pastes", "seGoods", "123", "Home shift+Insert", "45123");
-    row("Ctrl+Insert copies", "seGoods", "123", "ctrl+a ctrl+Insert", "123", "123");
-    row("Insert keeps inserting", "seGoods", "123", "Home Insert 9", "9123");
-    row("Ctrl+Z undoes the typing", "seGoods", "123", "ctrl+z", "1");
-    row("Ctrl+Y redoes it", "seGoods", "123", "ctrl+z ctrl+y", "123");
-    row("Ctrl+Shift+Z redoes it", "seGoods", "123", "ctrl+z ctrl+shift+z", "123");
-    row("keypad digits and signs", "seGoods", "", "KP_1 KP_0 KP_Add KP_Subtract", "10+-");
-    row("keypad decimal point only where it is the locale's", "seGoods", "1", "KP_Decimal",
-        QLocale().decimalPoint() == u"." ? "1." : "1");
-    row("keypad operators and Enter are refused", "seGoods", "12",
+    row("Delete after the caret", ControlNames::unitsField, "123", "Home Delete", "23");
+    row("Delete in the progress field", ControlNames::progressField, "12", "Home Delete", "2");
+    row("Delete over a selection", ControlNames::unitsField, "123", "shift+Left Delete", "12");
+    row("Backspace", ControlNames::unitsField, "123", "BackSpace", "12");
+    row("Ctrl+Backspace deletes the word before", ControlNames::unitsField, "123", "ctrl+BackSpace",
+        "");
+    row("Ctrl+Delete deletes the word after", ControlNames::unitsField, "123", "Home ctrl+Delete",
+        "");
+    row("Shift+Delete cuts", ControlNames::unitsField, "123", "shift+Left shift+Delete", "12", "3");
+    row("Ctrl+X cuts", ControlNames::unitsField, "123", "ctrl+a ctrl+x", "", "123");
+    row("Ctrl+V pastes", ControlNames::unitsField, "123", "ctrl+v", "12345");
+    row("Shift+Insert pastes", ControlNames::unitsField, "123", "Home shift+Insert", "45123");
+    row("Ctrl+Insert copies", ControlNames::unitsField, "123", "ctrl+a ctrl+Insert", "123", "123");
+    row("Insert keeps inserting", ControlNames::unitsField, "123", "Home Insert 9", "9123");
+    row("Ctrl+Z undoes the typing", ControlNames::unitsField, "123", "ctrl+z", "1");
+    row("Ctrl+Y redoes it", ControlNames::unitsField, "123", "ctrl+z ctrl+y", "123");
+    row("Ctrl+Shift+Z redoes it", ControlNames::unitsField, "123", "ctrl+z ctrl+shift+z", "123");
+    row("keypad digits and signs", ControlNames::unitsField, "", "KP_1 KP_0 KP_Add KP_Subtract",
+        "10+-");
+    row("keypad decimal point only where it is the locale's", ControlNames::unitsField, "1",
+        "KP_Decimal", QLocale().decimalPoint() == u"." ? "1." : "1");
+    row("keypad operators and Enter are refused", ControlNames::unitsField, "12",
         "KP_Multiply KP_Divide KP_Enter Return", "12");
-    row("keypad without NumLock moves and deletes", "seGoods", "123", "KP_Home KP_Delete KP_Insert",
-        "23");
-    row("keypad with Shift selects and cuts", "seGoods", "123",
+    row("keypad without NumLock moves and deletes", ControlNames::unitsField, "123",
+        "KP_Home KP_Delete KP_Insert", "23");
+    row("keypad with Shift selects and cuts", ControlNames::unitsField, "123",
         "KP_Home shift+KP_End shift+KP_Delete", "", "123");
 }
 
@@ -538,7 +544,7 @@ void tst_WindowInput::editingKeysAsX11SendsThem()
     QFETCH(QString, clipboard);
     POND_SKIP_WITHOUT_CLIPBOARD();
 
-    QLineEdit *edit = field == "seRank" ? seRank : seGoods;
+    QLineEdit *edit = field == ControlNames::progressField ? seRank : seGoods;
     pick(cbGoods, 1); // a rewarded sale, so the count shows in the results
     retype(edit, typed);
     QGuiApplication::clipboard()->setText(QStringLiteral("45"));

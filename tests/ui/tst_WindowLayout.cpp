@@ -2,8 +2,11 @@
 // focus order, the read-only results, and the ways to leave.
 
 #include "CalculatorWindow.h"
+#include "ControlNames.h"
 #include "RatingTables.h"
 #include "WindowTest.h"
+
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -51,7 +54,7 @@ protected:
 
 } // namespace
 
-class tst_WindowLayout : public TWindowTest
+class tst_WindowLayout : public WindowTest
 {
     Q_OBJECT
 
@@ -64,6 +67,7 @@ private slots:
     void labels_data();
     void labels();
     void windowSettings();
+    void objectNamesAreTheContract();
     void listItems_data();
     void listItems();
     void initialTexts();
@@ -92,20 +96,20 @@ void tst_WindowLayout::controlGeometry_data()
     const auto row = [](const char *name, const char *parent, QRect geometry) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry;
     };
-    row("Panel1", "Form1", {0, 0, 458, 83});
-    row("Panel2", "Form1", {0, 83, 458, 30});
-    row("Panel3", "Form1", {0, 113, 458, 33});
-    row("cbRank", "Panel1", {110, 6, 145, 21});
-    row("seRank", "Panel1", {261, 6, 57, 22});
-    row("edOldRating", "Panel1", {362, 6, 70, 21});
-    row("cbGoods", "Panel1", {110, 31, 145, 21});
-    row("seGoods", "Panel1", {261, 31, 57, 22});
-    row("edDelta", "Panel1", {362, 30, 70, 21});
-    row("cbRace", "Panel1", {110, 56, 145, 21});
-    row("edNewRank", "Panel2", {110, 5, 144, 21});
-    row("edNewProc", "Panel2", {261, 5, 56, 21});
-    row("edNewRating", "Panel2", {362, 4, 70, 21});
-    row("BitBtn1", "Panel3", {190, 4, 75, 25});
+    row(ControlNames::inputPanel, ControlNames::window, {0, 0, 458, 83});
+    row(ControlNames::resultPanel, ControlNames::window, {0, 83, 458, 30});
+    row(ControlNames::buttonPanel, ControlNames::window, {0, 113, 458, 33});
+    row(ControlNames::rankList, ControlNames::inputPanel, {110, 6, 145, 21});
+    row(ControlNames::progressField, ControlNames::inputPanel, {261, 6, 57, 22});
+    row(ControlNames::oldRatingField, ControlNames::inputPanel, {362, 6, 70, 21});
+    row(ControlNames::wareList, ControlNames::inputPanel, {110, 31, 145, 21});
+    row(ControlNames::unitsField, ControlNames::inputPanel, {261, 31, 57, 22});
+    row(ControlNames::deltaField, ControlNames::inputPanel, {362, 30, 70, 21});
+    row(ControlNames::raceList, ControlNames::inputPanel, {110, 56, 145, 21});
+    row(ControlNames::newRankField, ControlNames::resultPanel, {110, 5, 144, 21});
+    row(ControlNames::newProgressField, ControlNames::resultPanel, {261, 5, 56, 21});
+    row(ControlNames::newRatingField, ControlNames::resultPanel, {362, 4, 70, 21});
+    row(ControlNames::exitButton, ControlNames::buttonPanel, {190, 4, 75, 25});
 }
 
 void tst_WindowLayout::controlGeometry()
@@ -135,19 +139,29 @@ void tst_WindowLayout::labels_data()
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << topLeft
                             << QString::fromUtf8(caption) << QString::fromLatin1(buddy);
     };
-    row("Label1", "Panel1", {7, 8}, "Исходный рейтинг:", "cbRank");
-    row("Label4", "Panel1", {325, 10}, "%", "seRank");
-    row("Label13", "Panel1", {351, 9}, "=", "");
-    row("Label11", "Panel1", {434, 10}, "pts", "edOldRating");
-    row("Label2", "Panel1", {7, 34}, "Товар:", "cbGoods");
-    row("Label5", "Panel1", {324, 35}, "шт.", "seGoods");
-    row("Label10", "Panel1", {352, 34}, "+", "");
-    row("Label8", "Panel1", {434, 34}, "pts", "edDelta");
-    row("Label3", "Panel1", {7, 59}, "Раса:", "cbRace");
-    row("Label6", "Panel2", {7, 9}, "Итоговый рейтинг:", "edNewRank");
-    row("Label7", "Panel2", {325, 9}, "%", "edNewProc");
-    row("Label12", "Panel2", {351, 9}, "=", "");
-    row("Label9", "Panel2", {434, 9}, "pts", "edNewRating");
+    row(ControlNames::oldRatingLabel, ControlNames::inputPanel, {7, 8},
+        "Исходный рейтинг:", ControlNames::rankList);
+    row(ControlNames::progressPercentLabel, ControlNames::inputPanel, {325, 10}, "%",
+        ControlNames::progressField);
+    row(ControlNames::oldRatingEqualsLabel, ControlNames::inputPanel, {351, 9}, "=", "");
+    row(ControlNames::oldRatingPointsLabel, ControlNames::inputPanel, {434, 10}, "pts",
+        ControlNames::oldRatingField);
+    row(ControlNames::wareLabel, ControlNames::inputPanel, {7, 34},
+        "Товар:", ControlNames::wareList);
+    row(ControlNames::unitsLabel, ControlNames::inputPanel, {324, 35}, "шт.",
+        ControlNames::unitsField);
+    row(ControlNames::deltaPlusLabel, ControlNames::inputPanel, {352, 34}, "+", "");
+    row(ControlNames::deltaPointsLabel, ControlNames::inputPanel, {434, 34}, "pts",
+        ControlNames::deltaField);
+    row(ControlNames::raceLabel, ControlNames::inputPanel, {7, 59},
+        "Раса:", ControlNames::raceList);
+    row(ControlNames::newRatingLabel, ControlNames::resultPanel, {7, 9},
+        "Итоговый рейтинг:", ControlNames::newRankField);
+    row(ControlNames::newProgressPercentLabel, ControlNames::resultPanel, {325, 9}, "%",
+        ControlNames::newProgressField);
+    row(ControlNames::newRatingEqualsLabel, ControlNames::resultPanel, {351, 9}, "=", "");
+    row(ControlNames::newRatingPointsLabel, ControlNames::resultPanel, {434, 9}, "pts",
+        ControlNames::newRatingField);
 }
 
 void tst_WindowLayout::labels()
@@ -181,10 +195,52 @@ void tst_WindowLayout::labels()
     }
 }
 
+// Screen readers, scripts and audits find the window's parts by these names, those of the form
+// it reproduces: they are written out here so that no change to the program can move them.
+void tst_WindowLayout::objectNamesAreTheContract()
+{
+    const std::pair<const char *, const char *> contract[] = {
+        {ControlNames::window, "Form1"},
+        {ControlNames::inputPanel, "Panel1"},
+        {ControlNames::rankList, "cbRank"},
+        {ControlNames::progressField, "seRank"},
+        {ControlNames::oldRatingField, "edOldRating"},
+        {ControlNames::wareList, "cbGoods"},
+        {ControlNames::unitsField, "seGoods"},
+        {ControlNames::deltaField, "edDelta"},
+        {ControlNames::raceList, "cbRace"},
+        {ControlNames::oldRatingLabel, "Label1"},
+        {ControlNames::progressPercentLabel, "Label4"},
+        {ControlNames::oldRatingEqualsLabel, "Label13"},
+        {ControlNames::oldRatingPointsLabel, "Label11"},
+        {ControlNames::wareLabel, "Label2"},
+        {ControlNames::unitsLabel, "Label5"},
+        {ControlNames::deltaPlusLabel, "Label10"},
+        {ControlNames::deltaPointsLabel, "Label8"},
+        {ControlNames::raceLabel, "Label3"},
+        {ControlNames::resultPanel, "Panel2"},
+        {ControlNames::newRankField, "edNewRank"},
+        {ControlNames::newProgressField, "edNewProc"},
+        {ControlNames::newRatingField, "edNewRating"},
+        {ControlNames::newRatingLabel, "Label6"},
+        {ControlNames::newProgressPercentLabel, "Label7"},
+        {ControlNames::newRatingEqualsLabel, "Label12"},
+        {ControlNames::newRatingPointsLabel, "Label9"},
+        {ControlNames::buttonPanel, "Panel3"},
+        {ControlNames::exitButton, "BitBtn1"},
+    };
+    for (const auto &[constant, name] : contract) {
+        QCOMPARE(QLatin1StringView(constant), QLatin1StringView(name));
+        QVERIFY2(form->objectName() == QLatin1StringView(name) ||
+                     form->findChild<QWidget *>(QLatin1StringView(name)),
+                 name);
+    }
+}
+
 void tst_WindowLayout::windowSettings()
 {
     CalculatorWindow &w = *form;
-    QCOMPARE(w.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(w.objectName(), QString::fromLatin1(ControlNames::window));
     QCOMPARE(w.windowTitle(), QStringLiteral("Торговый рейтинг"));
     QVERIFY(w.isWindow());
     QVERIFY2(!w.inherits("QDialog"), "a dialog would close on Escape");
@@ -231,9 +287,9 @@ void tst_WindowLayout::listItems_data()
             list << fromModel(name);
         return list;
     };
-    QTest::newRow("ranks") << "cbRank" << names(rating::RankNames);
-    QTest::newRow("wares") << "cbGoods" << names(rating::WareNames);
-    QTest::newRow("races") << "cbRace" << names(rating::RaceNames);
+    QTest::newRow("ranks") << ControlNames::rankList << names(rating::rankNames);
+    QTest::newRow("wares") << ControlNames::wareList << names(rating::wareNames);
+    QTest::newRow("races") << ControlNames::raceList << names(rating::raceNames);
 }
 
 void tst_WindowLayout::listItems()
@@ -257,15 +313,17 @@ void tst_WindowLayout::initialTexts()
 {
     CalculatorWindow &w = *form;
     const QList<QPair<const char *, const char *>> expected = {
-        {"seRank", "0"},           {"seGoods", "1"},   {"edOldRating", "0"}, {"edDelta", "0"},
-        {"edNewRank", "Salesman"}, {"edNewProc", "0"}, {"edNewRating", "0"},
+        {ControlNames::progressField, "0"},       {ControlNames::unitsField, "1"},
+        {ControlNames::oldRatingField, "0"},      {ControlNames::deltaField, "0"},
+        {ControlNames::newRankField, "Salesman"}, {ControlNames::newProgressField, "0"},
+        {ControlNames::newRatingField, "0"},
     };
     for (const auto &[name, text] : expected) {
         auto *field = w.findChild<QLineEdit *>(QLatin1StringView(name));
         QVERIFY2(field, name);
         QCOMPARE(field->text(), QLatin1StringView(text));
     }
-    POND_FIND(QPushButton, exitButton, w, "BitBtn1");
+    POND_FIND(QPushButton, exitButton, w, ControlNames::exitButton);
     QCOMPARE(exitButton->text(), QStringLiteral("В&ыход"));
     QVERIFY2(!exitButton->icon().isNull(), "the exit button shows a close glyph");
     QVERIFY(!exitButton->isDefault());
@@ -275,8 +333,8 @@ void tst_WindowLayout::spinFieldShape_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("maxLength");
-    QTest::newRow("progress") << "seRank" << 2;
-    QTest::newRow("count") << "seGoods" << 5;
+    QTest::newRow("progress") << ControlNames::progressField << 2;
+    QTest::newRow("count") << ControlNames::unitsField << 5;
 }
 
 void tst_WindowLayout::spinFieldShape()
@@ -305,14 +363,19 @@ void tst_WindowLayout::spinFieldShape()
 void tst_WindowLayout::focusOrder()
 {
     CalculatorWindow &w = *form;
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cbRank"));
+    QCOMPARE(QApplication::focusWidget()->objectName(),
+             QString::fromLatin1(ControlNames::rankList));
 
-    const QStringList forward = {"seRank", "cbGoods", "seGoods", "cbRace", "BitBtn1", "cbRank"};
+    const QStringList forward = {ControlNames::progressField, ControlNames::wareList,
+                                 ControlNames::unitsField,    ControlNames::raceList,
+                                 ControlNames::exitButton,    ControlNames::rankList};
     for (const QString &next : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
-    const QStringList backward = {"BitBtn1", "cbRace", "seGoods", "cbGoods", "seRank", "cbRank"};
+    const QStringList backward = {ControlNames::exitButton,    ControlNames::raceList,
+                                  ControlNames::unitsField,    ControlNames::wareList,
+                                  ControlNames::progressField, ControlNames::rankList};
     for (const QString &previous : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), previous);
@@ -323,7 +386,9 @@ void tst_WindowLayout::focusOrder()
 void tst_WindowLayout::resultFieldsAreReadOnlyButCopyable_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"edOldRating", "edDelta", "edNewRank", "edNewProc", "edNewRating"})
+    for (const char *name :
+         {ControlNames::oldRatingField, ControlNames::deltaField, ControlNames::newRankField,
+          ControlNames::newProgressField, ControlNames::newRatingField})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -367,9 +432,9 @@ void tst_WindowLayout::listPopupRows_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("ranks: 12 of 30") << "cbRank" << 12 << true;
-    QTest::newRow("wares: all 13") << "cbGoods" << 13 << false;
-    QTest::newRow("races: all 5") << "cbRace" << 5 << false;
+    QTest::newRow("ranks: 12 of 30") << ControlNames::rankList << 12 << true;
+    QTest::newRow("wares: all 13") << ControlNames::wareList << 13 << false;
+    QTest::newRow("races: all 5") << ControlNames::raceList << 5 << false;
 }
 
 void tst_WindowLayout::listPopupRows()
@@ -414,8 +479,8 @@ void tst_WindowLayout::leaving()
     QFETCH(bool, closes);
 
     CalculatorWindow &w = *form;
-    POND_FIND(QPushButton, exitButton, w, "BitBtn1");
-    POND_FIND(QComboBox, rank, w, "cbRank");
+    POND_FIND(QPushButton, exitButton, w, ControlNames::exitButton);
+    POND_FIND(QComboBox, rank, w, ControlNames::rankList);
     const CloseOrder order(w, *exitButton);
 
     if (how == "click") {
@@ -461,7 +526,7 @@ void tst_WindowLayout::acceleratorIgnoresLetterCase()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     CalculatorWindow &w = *form;
-    POND_FIND(QComboBox, rank, w, "cbRank");
+    POND_FIND(QComboBox, rank, w, ControlNames::rankList);
     QTest::sendKeyEvent(QTest::Click, rank, Qt::Key(0x042B), text, modifiers);
     QTRY_VERIFY(!w.isVisible());
 }
@@ -500,7 +565,9 @@ void tst_WindowLayout::textFieldsLookAsTheStyleDrawsThem_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("focused");
     for (const char *name :
-         {"seRank", "seGoods", "edOldRating", "edDelta", "edNewRank", "edNewProc", "edNewRating"}) {
+         {ControlNames::progressField, ControlNames::unitsField, ControlNames::oldRatingField,
+          ControlNames::deltaField, ControlNames::newRankField, ControlNames::newProgressField,
+          ControlNames::newRatingField}) {
         QTest::newRow(name) << QString::fromLatin1(name) << false;
         QTest::newRow(qPrintable(QStringLiteral("%1 focused").arg(QLatin1StringView(name))))
             << QString::fromLatin1(name) << true;

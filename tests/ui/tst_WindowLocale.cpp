@@ -4,6 +4,7 @@
 // are all checked against texts written out here.
 
 #include "CalculatorWindow.h"
+#include "ControlNames.h"
 #include "WindowLanguage.h"
 #include "WindowTest.h"
 
@@ -36,7 +37,7 @@ QStringList windowLanguageCodes()
 
 } // namespace
 
-class tst_WindowLocale : public TWindowTest
+class tst_WindowLocale : public WindowTest
 {
     Q_OBJECT
 
@@ -73,14 +74,14 @@ void tst_WindowLocale::initTestCase()
     QVERIFY2(!WindowLanguages().contains(QLocale::AnyLanguage),
              qPrintable("a language the window speaks is unknown to Qt: " +
                         windowLanguageCodes().join(u',')));
-    QVERIFY2(windowLanguageCodes().contains(expectedLanguage()),
-             qPrintable("POND_EXPECTED_LANGUAGE must name one of " +
-                        windowLanguageCodes().join(u',')));
+    QVERIFY2(
+        windowLanguageCodes().contains(expectedLanguage()),
+        qPrintable("POND_EXPECTED_LANGUAGE must name one of " + windowLanguageCodes().join(u',')));
     qInfo("desktop languages: %s; expected: %s",
           qPrintable(QLocale::system().uiLanguages().join(u',')), qPrintable(expectedLanguage()));
     if (expectedLanguage() != u"en") {
         const QString file =
-            ToolkitTranslationsPath() + QStringLiteral("/qtbase_%1.qm").arg(expectedLanguage());
+            toolkitTranslationsPath() + QStringLiteral("/qtbase_%1.qm").arg(expectedLanguage());
         QVERIFY2(QFile::exists(file),
                  qPrintable(file + " is missing: install qt6-translations-l10n"));
     }
@@ -121,12 +122,12 @@ void tst_WindowLocale::firstKnownLanguageWins()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QLocale::Language, language);
-    QCOMPARE(ChooseWindowLanguage(uiLanguages), language);
+    QCOMPARE(chooseWindowLanguage(uiLanguages), language);
 }
 
 void tst_WindowLocale::desktopLanguageIsChosen()
 {
-    const QLocale::Language chosen = ChooseWindowLanguage(QLocale::system().uiLanguages());
+    const QLocale::Language chosen = chooseWindowLanguage(QLocale::system().uiLanguages());
     QCOMPARE(QLocale::languageToCode(chosen), expectedLanguage());
 }
 
@@ -138,19 +139,19 @@ void tst_WindowLocale::captionsSpeakTheLanguage_data()
     const auto row = [](const char *name, const char *ru, const char *en, const char *de) {
         QTest::newRow(name) << QString::fromLatin1(name) << inLanguage(ru, en, de);
     };
-    row("Form1", "Торговый рейтинг", "Trade Rating", "Handelsrang");
-    row("Label1", "Исходный рейтинг:", "Current rating:", "Aktueller Rang:");
-    row("Label2", "Товар:", "Ware:", "Ware:");
-    row("Label3", "Раса:", "Race:", "Rasse:");
-    row("Label5", "шт.", "units", "Stk.");
-    row("Label6", "Итоговый рейтинг:", "New rating:", "Neuer Rang:");
-    row("Label11", "pts", "pts", "Pkt.");
-    row("Label8", "pts", "pts", "Pkt.");
-    row("Label9", "pts", "pts", "Pkt.");
-    row("Label4", "%", "%", "%");
-    row("Label13", "=", "=", "=");
-    row("Label10", "+", "+", "+");
-    row("BitBtn1", "В&ыход", "E&xit", "&Beenden");
+    row(ControlNames::window, "Торговый рейтинг", "Trade Rating", "Handelsrang");
+    row(ControlNames::oldRatingLabel, "Исходный рейтинг:", "Current rating:", "Aktueller Rang:");
+    row(ControlNames::wareLabel, "Товар:", "Ware:", "Ware:");
+    row(ControlNames::raceLabel, "Раса:", "Race:", "Rasse:");
+    row(ControlNames::unitsLabel, "шт.", "units", "Stk.");
+    row(ControlNames::newRatingLabel, "Итоговый рейтинг:", "New rating:", "Neuer Rang:");
+    row(ControlNames::oldRatingPointsLabel, "pts", "pts", "Pkt.");
+    row(ControlNames::deltaPointsLabel, "pts", "pts", "Pkt.");
+    row(ControlNames::newRatingPointsLabel, "pts", "pts", "Pkt.");
+    row(ControlNames::progressPercentLabel, "%", "%", "%");
+    row(ControlNames::oldRatingEqualsLabel, "=", "=", "=");
+    row(ControlNames::deltaPlusLabel, "+", "+", "+");
+    row(ControlNames::exitButton, "В&ыход", "E&xit", "&Beenden");
 }
 
 void tst_WindowLocale::captionsSpeakTheLanguage()
@@ -168,7 +169,7 @@ void tst_WindowLocale::captionsSpeakTheLanguage()
         QCOMPARE(label->text(), text);
         drawn = label;
     } else {
-        POND_FIND(QPushButton, button, *form, "BitBtn1");
+        POND_FIND(QPushButton, button, *form, ControlNames::exitButton);
         QCOMPARE(button->text(), text);
         drawn = button;
     }
@@ -194,33 +195,36 @@ void tst_WindowLocale::screenReaderHearsTheLanguage_data()
         QTest::newRow(path) << QString::fromLatin1(path) << inLanguage(ru, en, de)
                             << inLanguage(ruDescription, enDescription, deDescription);
     };
-    row("cbRank", "Исходный ранг", "Current rank", "Aktueller Rang", "Ранг до продажи",
-        "Rank before the sale", "Rang vor dem Verkauf");
-    row("seRank", "Прогресс, %", "Progress (%)", "Fortschritt in %",
+    row(ControlNames::rankList, "Исходный ранг", "Current rank", "Aktueller Rang",
+        "Ранг до продажи", "Rank before the sale", "Rang vor dem Verkauf");
+    row(ControlNames::progressField, "Прогресс, %", "Progress (%)", "Fortschritt in %",
         "Прогресс внутри исходного ранга", "Progress within the current rank",
         "Fortschritt im aktuellen Rang");
-    row("cbGoods", "Товар", "Ware", "Ware", "Продаваемый товар", "Ware to sell",
+    row(ControlNames::wareList, "Товар", "Ware", "Ware", "Продаваемый товар", "Ware to sell",
         "Zu verkaufende Ware");
-    row("seGoods", "Количество, шт.", "Units", "Stückzahl", "Число продаваемых единиц",
-        "Number of units to sell", "Zu verkaufende Stückzahl");
-    row("cbRace", "Раса", "Race", "Rasse", "Раса покупателя", "Buyer’s race", "Rasse des Käufers");
-    row("edOldRating", "Исходный рейтинг, очки", "Current rating (points)", "Aktuelle Punkte",
-        "Рейтинг до продажи", "Rating before the sale", "Punkte vor dem Verkauf");
-    row("edDelta", "Прибавка, очки", "Points gained", "Punktezuwachs", "Очки за эту продажу",
-        "Points this sale earns", "Punkte für diesen Verkauf");
+    row(ControlNames::unitsField, "Количество, шт.", "Units", "Stückzahl",
+        "Число продаваемых единиц", "Number of units to sell", "Zu verkaufende Stückzahl");
+    row(ControlNames::raceList, "Раса", "Race", "Rasse", "Раса покупателя", "Buyer’s race",
+        "Rasse des Käufers");
+    row(ControlNames::oldRatingField, "Исходный рейтинг, очки", "Current rating (points)",
+        "Aktuelle Punkte", "Рейтинг до продажи", "Rating before the sale",
+        "Punkte vor dem Verkauf");
+    row(ControlNames::deltaField, "Прибавка, очки", "Points gained", "Punktezuwachs",
+        "Очки за эту продажу", "Points this sale earns", "Punkte für diesen Verkauf");
     // Its description is the hint: nobody rewards the 1MW Shield the window starts with.
-    row("edNewRank", "Итоговый ранг", "New rank", "Neuer Rang", "Эта продажа не даёт рейтинга",
-        "This sale earns no points", "Dieser Verkauf bringt keine Punkte");
-    row("edNewProc", "Итоговый прогресс, %", "New progress (%)", "Neuer Fortschritt in %",
-        "Прогресс внутри итогового ранга", "Progress within the new rank",
+    row(ControlNames::newRankField, "Итоговый ранг", "New rank", "Neuer Rang",
+        "Эта продажа не даёт рейтинга", "This sale earns no points",
+        "Dieser Verkauf bringt keine Punkte");
+    row(ControlNames::newProgressField, "Итоговый прогресс, %", "New progress (%)",
+        "Neuer Fortschritt in %", "Прогресс внутри итогового ранга", "Progress within the new rank",
         "Fortschritt im neuen Rang");
-    row("edNewRating", "Итоговый рейтинг, очки", "New rating (points)", "Neue Punkte",
-        "Рейтинг после продажи", "Rating after the sale", "Punkte nach dem Verkauf");
+    row(ControlNames::newRatingField, "Итоговый рейтинг, очки", "New rating (points)",
+        "Neue Punkte", "Рейтинг после продажи", "Rating after the sale", "Punkte nach dem Verkauf");
     row("seRank/upButton", "Больше", "Increase", "Erhöhen", "", "", "");
     row("seRank/downButton", "Меньше", "Decrease", "Verringern", "", "", "");
     row("seGoods/upButton", "Больше", "Increase", "Erhöhen", "", "", "");
     row("seGoods/downButton", "Меньше", "Decrease", "Verringern", "", "", "");
-    row("BitBtn1", "Выход", "Exit", "Beenden", "", "", "");
+    row(ControlNames::exitButton, "Выход", "Exit", "Beenden", "", "", "");
 }
 
 void tst_WindowLocale::screenReaderHearsTheLanguage()
@@ -272,9 +276,9 @@ void tst_WindowLocale::exitAcceleratorIsALetterOfTheCaption()
 void tst_WindowLocale::contextMenuSpeaksTheLanguage_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("progress field") << "seRank";
-    QTest::newRow("count field") << "seGoods";
-    QTest::newRow("a result") << "edDelta";
+    QTest::newRow("progress field") << ControlNames::progressField;
+    QTest::newRow("count field") << ControlNames::unitsField;
+    QTest::newRow("a result") << ControlNames::deltaField;
 }
 
 void tst_WindowLocale::contextMenuSpeaksTheLanguage()

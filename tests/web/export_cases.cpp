@@ -34,25 +34,25 @@ std::string Bits(double value)
     return text;
 }
 
-json Input(const TRatingInput &input)
+json Input(const RatingInput &input)
 {
-    return {input.RankIndex, input.RankProc, input.WareIndex, input.WareCount, input.RaceIndex};
+    return {input.rank, input.progress, input.ware, input.units, input.race};
 }
 
-json Texts(const TResultTexts &texts)
+json Texts(const ResultTexts &texts)
 {
-    return {texts.OldRatingText, texts.DeltaText, texts.NewRankText, texts.NewProcText,
-            texts.NewRatingText};
+    return {texts.oldRatingText, texts.deltaText, texts.newRankText, texts.newProgressText,
+            texts.newRatingText};
 }
 
 json Advice(const NextRankAdvice &advice)
 {
-    return {{"answer", static_cast<int>(advice.Answer)},
-            {"target", advice.TargetRank},
-            {"more", advice.MoreUnits},
-            {"total", advice.TotalUnits},
-            {"fullSales", advice.Sales ? advice.Sales->FullSales : -1},
-            {"rest", advice.Sales ? advice.Sales->Rest : 0}};
+    return {{"answer", static_cast<int>(advice.answer)},
+            {"target", advice.targetRank},
+            {"more", advice.moreUnits},
+            {"total", advice.totalUnits},
+            {"fullSales", advice.sales ? advice.sales->fullSales : -1},
+            {"rest", advice.sales ? advice.sales->rest : 0}};
 }
 
 // A text as a player leaves it in a field of at most maxLength characters: digits with an
@@ -105,12 +105,12 @@ int main(int argc, char **argv)
 
     for (const auto &tc : rating_cases::AdviceCases) {
         NextRankAdvice expected;
-        expected.Answer = tc.answer;
-        expected.TargetRank = tc.targetRank;
-        expected.MoreUnits = tc.moreUnits;
-        expected.TotalUnits = tc.totalUnits;
+        expected.answer = tc.answer;
+        expected.targetRank = tc.targetRank;
+        expected.moreUnits = tc.moreUnits;
+        expected.totalUnits = tc.totalUnits;
         if (tc.fullSales >= 0)
-            expected.Sales = TSaleSplit{tc.fullSales, tc.rest};
+            expected.sales = SaleSplit{tc.fullSales, tc.rest};
         out["advice"].push_back(
             {{"name", tc.name}, {"input", Input(tc.input)}, {"advice", Advice(expected)}});
     }
@@ -119,18 +119,18 @@ int main(int argc, char **argv)
     std::mt19937_64 random(20261217);
     out["sample"] = json::array();
     for (int i = 0; i < sampleSize; ++i) {
-        const int rank = std::uniform_int_distribution<int>(0, RankCount - 1)(random);
-        const int ware = std::uniform_int_distribution<int>(0, WareCount - 1)(random);
-        const int race = std::uniform_int_distribution<int>(0, RaceCount - 1)(random);
-        const std::string progressText = TypedText(random, ProgressField.MaxLength);
-        const std::string countText = TypedText(random, CountField.MaxLength);
-        const TRatingInput input{rank, spin::SpinValue(progressText, ProgressField.Minimum), ware,
-                                 spin::SpinValue(countText, CountField.Minimum), race};
-        const TRatingResult result = ComputeRating(input);
+        const int rank = std::uniform_int_distribution<int>(0, rankCount - 1)(random);
+        const int ware = std::uniform_int_distribution<int>(0, wareCount - 1)(random);
+        const int race = std::uniform_int_distribution<int>(0, raceCount - 1)(random);
+        const std::string progressText = TypedText(random, progressField.maxLength);
+        const std::string countText = TypedText(random, unitsField.maxLength);
+        const RatingInput input{rank, spin::spinValue(progressText, progressField.minimum), ware,
+                                spin::spinValue(countText, unitsField.minimum), race};
+        const RatingResult result = computeRating(input);
         out["sample"].push_back({{"lists", {rank, ware, race}},
                                  {"fields", {progressText, countText}},
-                                 {"texts", Texts(MakeResultTexts(result, rank, progressText))},
-                                 {"advice", Advice(AdviseNextRank(input, result))}});
+                                 {"texts", Texts(makeResultTexts(result, rank, progressText))},
+                                 {"advice", Advice(adviseNextRank(input, result))}});
     }
     std::cout << out.dump() << '\n';
 }
