@@ -32,7 +32,7 @@ constexpr std::array<Sample, 8> Samples = {{
     {{12, 5, 4, 7, 1}, "05"},   // unrewarded ware, echoed text
 }};
 
-template <RatingResult (*Compute)(const RatingInput &)> void Recalculate(benchmark::State &state)
+template <RatingResult (*Compute)(const RatingInput &)> void recalculate(benchmark::State &state)
 {
     std::size_t next = 0;
     for (auto _ : state) {
@@ -50,14 +50,14 @@ template <RatingResult (*Compute)(const RatingInput &)> void Recalculate(benchma
 // type.
 void BM_Recalculation(benchmark::State &state)
 {
-    Recalculate<computeRating>(state);
+    recalculate<computeRating>(state);
 }
 BENCHMARK(BM_Recalculation);
 
 // The software extended type, which every build without the x87 type runs.
 void BM_RecalculationInSoftware(benchmark::State &state)
 {
-    Recalculate<detail::computeRatingInSoftware>(state);
+    recalculate<detail::computeRatingInSoftware>(state);
 }
 BENCHMARK(BM_RecalculationInSoftware);
 

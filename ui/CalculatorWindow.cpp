@@ -245,7 +245,7 @@ void CalculatorWindow::showEvent(QShowEvent *event)
 bool CalculatorWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
     if (!placedByFrame)
-        placedByFrame = KeepFrameOnScreen(this, message, designedPosition);
+        placedByFrame = keepFrameOnScreen(this, message, designedPosition);
     return QWidget::nativeEvent(eventType, message, result);
 }
 

@@ -63,7 +63,7 @@ void keepOnScreen(QWidget *window, const QPoint &position)
         window->size()));
 }
 
-bool KeepFrameOnScreen(QWidget *window, const void *message, const QPoint &position)
+bool keepFrameOnScreen(QWidget *window, const void *message, const QPoint &position)
 {
 #ifdef Q_OS_WIN
     const MSG *const shown = static_cast<const MSG *>(message);

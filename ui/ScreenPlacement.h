@@ -16,4 +16,4 @@ void keepOnScreen(QWidget *window, const QPoint &position);
 // Windows itself measures it, lies within the work area of its monitor, starting from the
 // frame's top-left corner at the given position in the window's scaled pixels; returns whether it
 // was that message. Elsewhere returns true at once.
-bool KeepFrameOnScreen(QWidget *window, const void *message, const QPoint &position);
+bool keepFrameOnScreen(QWidget *window, const void *message, const QPoint &position);

@@ -36,7 +36,7 @@ void install(QTranslator *translator, const QString &file)
 
 } // namespace
 
-const QList<QLocale::Language> &WindowLanguages()
+const QList<QLocale::Language> &windowLanguages()
 {
     static const QList<QLocale::Language> languages = [] {
         QList<QLocale::Language> list;
@@ -49,14 +49,14 @@ const QList<QLocale::Language> &WindowLanguages()
 
 QLocale::Language chooseWindowLanguage(const QStringList &uiLanguages)
 {
-    const QLocale::Language designed = WindowLanguages().first();
+    const QLocale::Language designed = windowLanguages().first();
     for (const QString &tag : uiLanguages) {
         // Only the C locale itself names no language: QLocale would read any tag it does not
         // know (a language without data in Qt) as C too.
         if (tag == u"C" || tag == u"POSIX")
             return designed;
         const QLocale::Language language = QLocale::codeToLanguage(languageCode(tag));
-        if (WindowLanguages().contains(language))
+        if (windowLanguages().contains(language))
             return language;
     }
     // A desktop that names no language keeps the window as it was designed.
@@ -72,7 +72,7 @@ void useWindowLanguage(QLocale::Language language)
     // are English, read from beside Qt, or from inside a Windows program. Reading qtbase_ru.qm
     // under the C locale adds some 65 000 instructions to the 60 million before the window is
     // mapped (bench/startup/instructions.sh, against the same window without translations).
-    install(window, language == WindowLanguages().first()
+    install(window, language == windowLanguages().first()
                         ? QString()
                         : QStringLiteral(":/i18n/pondrel_%1.qm").arg(code));
     install(toolkit, language == QLocale::English

@@ -11,7 +11,7 @@
 #include <QStringList>
 
 // The languages the window speaks, the one its texts are written in (Russian) first.
-const QList<QLocale::Language> &WindowLanguages();
+const QList<QLocale::Language> &windowLanguages();
 
 // The first of the desktop's preferred languages (QLocale::uiLanguages(), most wanted first)
 // that the window speaks.

@@ -24,7 +24,7 @@ namespace
 using namespace rating;
 using nlohmann::json;
 
-json Names(std::span<const std::string_view> names)
+json nameList(std::span<const std::string_view> names)
 {
     json list = json::array();
     for (const std::string_view name : names)
@@ -32,7 +32,7 @@ json Names(std::span<const std::string_view> names)
     return list;
 }
 
-json Field(const FieldRange &range, std::int32_t value)
+json fieldJson(const FieldRange &range, std::int32_t value)
 {
     return {{"text", std::to_string(value)},
             {"minimum", range.minimum},
@@ -56,12 +56,12 @@ int main(int argc, char **argv)
 
     const json page = {
         {"lists",
-         {{"rank", {{"names", Names(rankNames)}, {"selected", start.rank}}},
-          {"ware", {{"names", Names(wareNames)}, {"selected", start.ware}}},
-          {"race", {{"names", Names(raceNames)}, {"selected", start.race}}}}},
+         {{"rank", {{"names", nameList(rankNames)}, {"selected", start.rank}}},
+          {"ware", {{"names", nameList(wareNames)}, {"selected", start.ware}}},
+          {"race", {{"names", nameList(raceNames)}, {"selected", start.race}}}}},
         {"fields",
-         {{"progress", Field(progressField, start.progress)},
-          {"count", Field(unitsField, start.units)}}},
+         {{"progress", fieldJson(progressField, start.progress)},
+          {"count", fieldJson(unitsField, start.units)}}},
         {"results",
          {{"old-rating", texts.oldRatingText},
           {"delta", texts.deltaText},

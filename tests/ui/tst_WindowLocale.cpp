@@ -30,7 +30,7 @@ QString expectedLanguage()
 QStringList windowLanguageCodes()
 {
     QStringList codes;
-    for (const QLocale::Language language : WindowLanguages())
+    for (const QLocale::Language language : windowLanguages())
         codes.append(QLocale::languageToCode(language));
     return codes;
 }
@@ -71,7 +71,7 @@ private slots:
 // rather than skips.
 void tst_WindowLocale::initTestCase()
 {
-    QVERIFY2(!WindowLanguages().contains(QLocale::AnyLanguage),
+    QVERIFY2(!windowLanguages().contains(QLocale::AnyLanguage),
              qPrintable("a language the window speaks is unknown to Qt: " +
                         windowLanguageCodes().join(u',')));
     QVERIFY2(

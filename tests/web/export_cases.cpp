@@ -26,7 +26,7 @@ namespace
 using namespace rating;
 using nlohmann::json;
 
-std::string Bits(double value)
+std::string bitsText(double value)
 {
     char text[20];
     std::snprintf(text, sizeof text, "%016llx",
@@ -34,18 +34,18 @@ std::string Bits(double value)
     return text;
 }
 
-json Input(const RatingInput &input)
+json inputJson(const RatingInput &input)
 {
     return {input.rank, input.progress, input.ware, input.units, input.race};
 }
 
-json Texts(const ResultTexts &texts)
+json textsJson(const ResultTexts &texts)
 {
     return {texts.oldRatingText, texts.deltaText, texts.newRankText, texts.newProgressText,
             texts.newRatingText};
 }
 
-json Advice(const NextRankAdvice &advice)
+json adviceJson(const NextRankAdvice &advice)
 {
     return {{"answer", static_cast<int>(advice.answer)},
             {"target", advice.targetRank},
@@ -57,7 +57,7 @@ json Advice(const NextRankAdvice &advice)
 
 // A text as a player leaves it in a field of at most maxLength characters: digits with an
 // optional sign, now and then empty or a lone sign.
-std::string TypedText(std::mt19937_64 &random, int maxLength)
+std::string typedText(std::mt19937_64 &random, int maxLength)
 {
     std::uniform_int_distribution<int> kind(0, 19);
     std::uniform_int_distribution<int> digit(0, 9);
@@ -84,12 +84,13 @@ int main(int argc, char **argv)
     for (const auto &table : rating_cases::CaseTables) {
         json cases = json::array();
         for (const auto &tc : table.cases) {
-            cases.push_back({{"name", tc.name},
-                             {"input", Input(tc.input)},
-                             {"mode", static_cast<int>(tc.mode)},
-                             {"points", {Bits(tc.oldRating), Bits(tc.delta), Bits(tc.newRating)}},
-                             {"rank", tc.newRank},
-                             {"progress", tc.newProc}});
+            cases.push_back(
+                {{"name", tc.name},
+                 {"input", inputJson(tc.input)},
+                 {"mode", static_cast<int>(tc.mode)},
+                 {"points", {bitsText(tc.oldRating), bitsText(tc.delta), bitsText(tc.newRating)}},
+                 {"rank", tc.newRank},
+                 {"progress", tc.newProc}});
         }
         out["ratings"].push_back({{"table", table.name},
                                   {"exact", table.bits == rating_cases::Bits::Exact},
@@ -98,9 +99,9 @@ int main(int argc, char **argv)
 
     for (const auto &tc : rating_cases::TextsCases) {
         out["texts"].push_back({{"name", tc.name},
-                                {"input", Input(tc.input)},
+                                {"input", inputJson(tc.input)},
                                 {"progressText", tc.procText},
-                                {"texts", Texts(tc.texts)}});
+                                {"texts", textsJson(tc.texts)}});
     }
 
     for (const auto &tc : rating_cases::AdviceCases) {
@@ -112,7 +113,7 @@ int main(int argc, char **argv)
         if (tc.fullSales >= 0)
             expected.sales = SaleSplit{tc.fullSales, tc.rest};
         out["advice"].push_back(
-            {{"name", tc.name}, {"input", Input(tc.input)}, {"advice", Advice(expected)}});
+            {{"name", tc.name}, {"input", inputJson(tc.input)}, {"advice", adviceJson(expected)}});
     }
 
     // The sample, answered by this build: the window's path, the x87 hardware on x86-64.
@@ -122,15 +123,15 @@ int main(int argc, char **argv)
         const int rank = std::uniform_int_distribution<int>(0, rankCount - 1)(random);
         const int ware = std::uniform_int_distribution<int>(0, wareCount - 1)(random);
         const int race = std::uniform_int_distribution<int>(0, raceCount - 1)(random);
-        const std::string progressText = TypedText(random, progressField.maxLength);
-        const std::string countText = TypedText(random, unitsField.maxLength);
+        const std::string progressText = typedText(random, progressField.maxLength);
+        const std::string countText = typedText(random, unitsField.maxLength);
         const RatingInput input{rank, spin::spinValue(progressText, progressField.minimum), ware,
                                 spin::spinValue(countText, unitsField.minimum), race};
         const RatingResult result = computeRating(input);
         out["sample"].push_back({{"lists", {rank, ware, race}},
                                  {"fields", {progressText, countText}},
-                                 {"texts", Texts(makeResultTexts(result, rank, progressText))},
-                                 {"advice", Advice(adviseNextRank(input, result))}});
+                                 {"texts", textsJson(makeResultTexts(result, rank, progressText))},
+                                 {"advice", adviceJson(adviseNextRank(input, result))}});
     }
     std::cout << out.dump() << '\n';
 }
