@@ -1,5 +1,8 @@
 #include "Output.h"
 
+#include "Fields.h"
+#include "FieldWriters.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -10,103 +13,62 @@ namespace calc
 namespace
 {
 
-// What one unit earns, as the model computes the delta of a one-unit sale.
-double PointsPerUnit(std::int32_t ware, std::int32_t race)
-{
-    return rating::ComputeRating({0, 0, ware, 1, race}).Delta;
-}
-
-std::string PadLeft(const std::string &text, std::size_t width)
-{
-    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
-}
-
-std::string PadRight(std::string text, std::size_t width)
-{
-    text.resize(std::max(width, text.size()), ' ');
-    return text;
-}
-
-template <typename Names> std::size_t Widest(const Names &names)
+std::size_t widest(const auto &texts)
 {
     std::size_t widest = 0;
-    for (const auto &name : names)
-        widest = std::max(widest, name.size());
+    for (const auto &text : texts)
+        widest = std::max(widest, std::string_view(text).size());
     return widest;
 }
 
-// One cell of the table, for a line of a batch.
-void CellOutput(const TRequest &request, std::string &out)
+void padded(std::string &out, std::string_view text, std::size_t width, bool left)
 {
-    const std::int32_t ware = request.Input.WareIndex, race = request.Input.RaceIndex;
-    const std::string_view wareName = rating::WareNames[static_cast<std::size_t>(ware)];
-    const std::string_view raceName = rating::RaceNames[static_cast<std::size_t>(race)];
-    const double points = PointsPerUnit(ware, race);
-    switch (request.Format) {
-    case TFormat::Json: {
-        TJsonWriter json(out, true);
-        BeginRecord(json, request);
-        json.Key("ware").Named(WareJson[static_cast<std::size_t>(ware)]);
-        json.Key("race").Named(RaceJson[static_cast<std::size_t>(race)]);
-        json.Key("points").Number(points).EndObject();
-        break;
-    }
-    case TFormat::Csv:
-        out += std::to_string(request.Line) + "," + std::string(wareName) + "," +
-               std::string(raceName) + ",";
-        AppendNumber(out, points);
-        out += ',';
-        break;
-    case TFormat::Text:
-        out += "ware: " + std::string(wareName) + "; race: " + std::string(raceName) + "; points: ";
-        AppendNumber(out, points);
-        break;
-    }
-    out += '\n';
+    const std::size_t pad = width > text.size() ? width - text.size() : 0;
+    if (!left)
+        out.append(pad, ' ');
+    out += text;
+    if (left)
+        out.append(pad, ' ');
 }
 
 } // namespace
 
-void TableOutput(const TRequest &request, std::string &out)
+void writeTable(const Request &request, std::string &out)
 {
-    if (request.Batch)
-        return CellOutput(request, out);
-
     using rating::RaceCount;
     using rating::RaceNames;
     using rating::WareCount;
     using rating::WareNames;
 
-    if (request.Format == TFormat::Json) {
-        TJsonWriter json(out, false);
-        BeginRecord(json, request);
-        json.Key("wares").BeginArray();
+    if (request.format == Format::Json) {
+        JsonWriter json(out, false);
+        json.beginObject().key("format").integer(jsonFormat);
+        json.key("wares").beginArray();
         for (std::int32_t w = 0; w < WareCount; ++w) {
-            json.BeginObject().Key("index").Integer(w);
-            json.Key("name").PlainString(WareNames[static_cast<std::size_t>(w)]);
-            json.Key("value").Number(rating::WareValue[static_cast<std::size_t>(w)]);
-            json.Key("points").BeginObject();
+            json.beginObject().key("index").integer(w);
+            json.key("name").string(WareNames[static_cast<std::size_t>(w)]);
+            json.key("value").number(rating::WareValue[static_cast<std::size_t>(w)]);
+            json.key("points").beginObject();
             for (std::int32_t c = 0; c < RaceCount; ++c)
-                json.Key(RaceNames[static_cast<std::size_t>(c)]).Number(PointsPerUnit(w, c));
-            json.EndObject().EndObject();
+                json.key(RaceNames[static_cast<std::size_t>(c)]).number(pointsPerUnit(w, c));
+            json.endObject().endObject();
         }
-        json.EndArray().EndObject();
+        json.endArray().endObject();
         return;
     }
 
-    if (request.Format == TFormat::Csv) {
-        std::string &csv = out;
-        csv += "ware";
+    if (request.format == Format::Csv) {
+        out += "ware";
         for (const auto race : RaceNames)
-            csv += "," + std::string(race);
-        csv += "\n";
+            out += "," + std::string(race);
+        out += "\n";
         for (std::int32_t w = 0; w < WareCount; ++w) {
-            csv += WareNames[static_cast<std::size_t>(w)];
+            out += WareNames[static_cast<std::size_t>(w)];
             for (std::int32_t c = 0; c < RaceCount; ++c) {
-                csv += ",";
-                AppendNumber(csv, PointsPerUnit(w, c));
+                out += ",";
+                AnswerText(out).appendNumber(pointsPerUnit(w, c));
             }
-            csv += "\n";
+            out += "\n";
         }
         return;
     }
@@ -115,20 +77,23 @@ void TableOutput(const TRequest &request, std::string &out)
     std::vector<std::string> cells;
     for (std::int32_t w = 0; w < WareCount; ++w) {
         for (std::int32_t c = 0; c < RaceCount; ++c)
-            AppendNumber(cells.emplace_back(), PointsPerUnit(w, c));
+            AnswerText(cells.emplace_back()).appendNumber(pointsPerUnit(w, c));
     }
-    const std::size_t nameWidth = Widest(WareNames);
-    const std::size_t columnWidth = std::max(Widest(RaceNames), Widest(cells));
-    std::string &text = out;
-    text += PadRight("ware", nameWidth);
-    for (const auto race : RaceNames)
-        text += "  " + PadLeft(std::string(race), columnWidth);
-    text += "\n";
+    const std::size_t nameWidth = widest(WareNames);
+    const std::size_t columnWidth = std::max(widest(RaceNames), widest(cells));
+    padded(out, "ware", nameWidth, true);
+    for (const auto race : RaceNames) {
+        out += "  ";
+        padded(out, race, columnWidth, false);
+    }
+    out += "\n";
     for (std::int32_t w = 0; w < WareCount; ++w) {
-        text += PadRight(std::string(WareNames[static_cast<std::size_t>(w)]), nameWidth);
-        for (std::int32_t c = 0; c < RaceCount; ++c)
-            text += "  " + PadLeft(cells[static_cast<std::size_t>(w * RaceCount + c)], columnWidth);
-        text += "\n";
+        padded(out, WareNames[static_cast<std::size_t>(w)], nameWidth, true);
+        for (std::int32_t c = 0; c < RaceCount; ++c) {
+            out += "  ";
+            padded(out, cells[static_cast<std::size_t>(w * RaceCount + c)], columnWidth, false);
+        }
+        out += "\n";
     }
 }
 

@@ -77,9 +77,7 @@ TUnitsPlan UnitsToReach(const TRatingInput &input, std::int32_t targetRank)
 {
     if (targetRank <= input.RankIndex)
         return {TPlanOutcome::poAlreadyThere, 0};
-    const auto c = static_cast<std::size_t>(input.RaceIndex);
-    const auto w = static_cast<std::size_t>(input.WareIndex);
-    if (RaceBuys[c][w] == 0)
+    if (!raceRewards(input.RaceIndex, input.WareIndex))
         return {TPlanOutcome::poNever, 0};
 
     // The shown rank never falls as the count grows, so the answer is the first count of a
@@ -175,22 +173,11 @@ std::vector<TPlannedSale> SplitSales(const TRatingInput &input, std::int32_t uni
 
 TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank)
 {
-    return PlanFromShown(input, targetRank, UnitsToReach(input, targetRank));
-}
-
-TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank,
-                         const TUnitsPlan &unitsFromInput)
-{
     TShownPlan plan;
-    // At least as many sales as from the exact points, and seldom more: room made once, not
-    // regrown sale by sale (65 instructions fewer a plan to the top display, callgrind on
-    // pondrel-calc's batch).
-    if (unitsFromInput.Outcome == TPlanOutcome::poReachable)
-        plan.Sales.reserve(static_cast<std::size_t>(unitsFromInput.Units / CountField.Maximum + 2));
     TRatingInput from = input;
     std::int64_t total = 0;
-    for (bool first = true;; first = false) {
-        const TUnitsPlan last = first ? unitsFromInput : UnitsToReach(from, targetRank);
+    for (;;) {
+        const TUnitsPlan last = UnitsToReach(from, targetRank);
         if (last.Outcome == TPlanOutcome::poAlreadyThere) {
             plan.Outcome =
                 plan.Sales.empty() ? TPlanOutcome::poAlreadyThere : TPlanOutcome::poReachable;

@@ -73,10 +73,6 @@ struct TShownPlan {
     std::vector<TPlannedSale> Sales;
 };
 TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank);
-// The same where the caller has UnitsToReach(input, targetRank) already, which is the plan's
-// first step: a batch of plans asks for both.
-TShownPlan PlanFromShown(const TRatingInput &input, std::int32_t targetRank,
-                         const TUnitsPlan &unitsFromInput);
 
 // What the new-rank field shows on reaching the target: a rank name, or the top display.
 constexpr std::string_view TargetName(std::int32_t targetRank)

@@ -21,6 +21,16 @@ inline constexpr TFieldRange ProgressField = {0, 99};
 // The units of one sale: the count field's maximum is the most a sale takes.
 inline constexpr TFieldRange CountField = {1, 15000};
 
+// The characters a field's text may hold: the digits of its maximum, so that every number in
+// range can be typed and none much beyond it.
+constexpr int maxTextLength(const TFieldRange &field)
+{
+    int digits = 1;
+    for (std::int32_t rest = field.Maximum; rest >= 10; rest /= 10)
+        ++digits;
+    return digits;
+}
+
 struct TRatingInput {
     std::int32_t RankIndex = 0;
     std::int32_t RankProc = 0;

@@ -84,9 +84,10 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, co
 }
 
 SpinField *makeSpin(QWidget *parent, const char *name, const QRect &geometry,
-                    const rating::TFieldRange &range, int maxLength)
+                    const rating::TFieldRange &range)
 {
-    return placed(new SpinField(range.Minimum, range.Maximum, maxLength, parent), name, geometry);
+    return placed(new SpinField(range.Minimum, range.Maximum, rating::maxTextLength(range), parent),
+                  name, geometry);
 }
 
 // A result longer than its field shows its beginning, as a field set from outside should;
@@ -167,11 +168,10 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     const QString points = tr("pts");
 
     rankList = makeList(inputPanel, name::rankList, {110, 6, 145, 21}, rating::RankNames, 12);
-    progressField =
-        makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::ProgressField, 2);
+    progressField = makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::ProgressField);
     oldRatingField = makeResult(inputPanel, name::oldRatingField, {362, 6, 70, 21}, zero);
     wareList = makeList(inputPanel, name::wareList, {110, 31, 145, 21}, rating::WareNames, 13);
-    countField = makeSpin(inputPanel, name::countField, {261, 31, 57, 22}, rating::CountField, 5);
+    countField = makeSpin(inputPanel, name::countField, {261, 31, 57, 22}, rating::CountField);
     deltaField = makeResult(inputPanel, name::deltaField, {362, 30, 70, 21}, zero);
     raceList = makeList(inputPanel, name::raceList, {110, 56, 145, 21}, rating::RaceNames, 10);
     makeLabel(inputPanel, name::oldRatingLabel, {7, 8}, tr("Исходный рейтинг:"), rankList);

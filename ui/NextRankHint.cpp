@@ -16,9 +16,7 @@ QString NextRankHint(const rating::TRatingInput &input, const rating::TRatingRes
 
     if (result.Mode == TResultMode::rmCapped)
         return QCoreApplication::translate("NextRankHint", "Достигнута вершина рейтинга");
-    const auto race = static_cast<std::size_t>(input.RaceIndex);
-    const auto ware = static_cast<std::size_t>(input.WareIndex);
-    if (RaceBuys[race][ware] == 0)
+    if (!raceRewards(input.RaceIndex, input.WareIndex))
         return QCoreApplication::translate("NextRankHint", "Эта продажа не даёт рейтинга");
 
     // The target lies above the shown rank, so the answer is always past the count as it stands

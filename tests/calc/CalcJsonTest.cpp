@@ -31,10 +31,10 @@ std::string Lowered(std::string_view text)
 // Runs the program's own reading and output on the arguments, and parses what it prints.
 json RunCalc(const std::vector<std::string> &args)
 {
-    const calc::TParsed parsed = calc::ParseArguments(args);
-    EXPECT_EQ(parsed.Next, calc::TParsed::TNext::Run) << parsed.Error;
+    const calc::ParsedArguments parsed = calc::parseArguments(args);
+    EXPECT_EQ(parsed.next, calc::ParsedArguments::Next::Run) << parsed.error;
     std::string out;
-    calc::AnswerOutput(parsed.Request, out);
+    calc::writeAnswer(parsed.request, out);
     // Plain decimals: an exponent would read back as the same double and hide the fault.
     EXPECT_EQ(out.find("e+"), std::string::npos) << out;
     EXPECT_EQ(out.find("e-"), std::string::npos) << out;

@@ -1,5 +1,5 @@
-// The JSON writer: what it writes reads back as the same values, compact and indented, also
-// where an answer outgrows the writer's own room; and it refuses nesting it cannot hold.
+// The JSON writer: what it writes reads back as the same values, compact and indented, also for
+// a record far longer than an answer; and it refuses to close a bracket that is not open.
 
 #include "JsonWriter.h"
 
@@ -19,22 +19,20 @@ namespace
 
 using nlohmann::json;
 
-// A record with every kind of value, the strings among them needing escapes, and an array long
-// enough to pass the writer's room several times.
-void WriteRecord(calc::TJsonWriter &writer)
+// A record with every kind of value, the strings among them needing escapes, and a long array.
+void WriteRecord(calc::JsonWriter &writer)
 {
-    writer.BeginObject().Key("name").PlainString("Pan-Galactic Tycoon");
-    writer.Key("escaped").String("a \"quote\", a \\ and a\ttab");
-    writer.Key("none").Null().Key("whole").Number(300000).Key("negative zero").Number(-0.0);
-    writer.Key("fraction").Number(66.64907651715039).Key("huge").Number(1e300);
-    // A number again, as the new rating repeats the old, and then its negative and a zero
-    // after it: the writer remembers the last one with a fraction.
-    writer.Key("again").Number(66.64907651715039).Key("negated").Number(-66.64907651715039);
-    writer.Key("small").Number(0.000125).Key("small again").Number(0.000125);
-    writer.Key("empty").BeginObject().EndObject().Key("list").BeginArray();
+    writer.beginObject().key("name").string("Pan-Galactic Tycoon");
+    writer.key("escaped").string("a \"quote\", a \\ and a\ttab");
+    writer.key("none").null().key("whole").number(300000).key("negative zero").number(-0.0);
+    writer.key("fraction").number(66.64907651715039).key("huge").number(1e300);
+    // A number again, as the new rating repeats the old, and then its negative.
+    writer.key("again").number(66.64907651715039).key("negated").number(-66.64907651715039);
+    writer.key("small").number(0.000125).key("small again").number(0.000125);
+    writer.key("empty").beginObject().endObject().key("list").beginArray();
     for (int i = 0; i < 2000; ++i)
-        writer.Named(i, "GHEPT");
-    writer.EndArray().EndObject();
+        writer.named(i, "GHEPT");
+    writer.endArray().endObject();
 }
 
 TEST(JsonWriter, WritesWhatReadsBack)
@@ -42,7 +40,7 @@ TEST(JsonWriter, WritesWhatReadsBack)
     for (const bool compact : {true, false}) {
         SCOPED_TRACE(compact ? "compact" : "indented");
         std::string out = "before ";
-        calc::TJsonWriter writer(out, compact);
+        calc::JsonWriter writer(out, compact);
         WriteRecord(writer);
         ASSERT_EQ(out.rfind("before ", 0), 0u);
         // One line compact; indented, many, the last ended.
@@ -79,11 +77,11 @@ TEST(JsonWriter, IndentsAsPeopleReadIt)
 {
     std::string out;
     {
-        calc::TJsonWriter writer(out, false);
-        writer.BeginObject().Key("text").String(R"(a "b": [c, {d}] \)");
-        writer.Key("empty").BeginObject().EndObject().Key("none").BeginArray().EndArray();
-        writer.Key("list").BeginArray().Integer(1).BeginObject().Key("x").Null().EndObject();
-        writer.EndArray().EndObject();
+        calc::JsonWriter writer(out, false);
+        writer.beginObject().key("text").string(R"(a "b": [c, {d}] \)");
+        writer.key("empty").beginObject().endObject().key("none").beginArray().endArray();
+        writer.key("list").beginArray().integer(1).beginObject().key("x").null().endObject();
+        writer.endArray().endObject();
     }
     EXPECT_EQ(out, R"({
   "text": "a \"b\": [c, {d}] \\",
@@ -98,7 +96,7 @@ TEST(JsonWriter, IndentsAsPeopleReadIt)
 }
 )");
     std::string lone;
-    calc::TJsonWriter(lone, false).String("a, b: c");
+    calc::JsonWriter(lone, false).string("a, b: c");
     EXPECT_EQ(lone, R"("a, b: c")");
 }
 
@@ -110,9 +108,9 @@ std::string ShortestFixed(double value)
                        std::to_chars(text, std::end(text), value, std::chars_format::fixed).ptr);
 }
 
-// Numbers from 1 to 2^53 have a shortcut; it must give the general search's text, at its edges
-// (magnitudes of 1 and 2^52, the longest fractions, a tie between two shortest decimals, sums
-// that are not the short decimal they look like) and over a sweep of short decimals and of
+// The shortest plain decimal, as the library finds it: at the edges of a shortcut one might
+// write (magnitudes of 1 and 2^52, the longest fractions, a tie between two shortest decimals,
+// sums that are not the short decimal they look like) and over a sweep of short decimals and of
 // doubles at random.
 TEST(JsonWriter, WritesTheShortestDecimal)
 {
@@ -150,23 +148,22 @@ TEST(JsonWriter, WritesTheShortestDecimal)
     }
     for (const double value : values) {
         std::string out;
-        calc::AppendNumber(out, value);
+        calc::AnswerText(out).appendNumber(value);
         ASSERT_EQ(out, ShortestFixed(value)) << "for " << ShortestFixed(value);
     }
 }
 
-TEST(JsonWriter, RefusesNestingItCannotHold)
+TEST(JsonWriter, RefusesToCloseABracketNotOpen)
 {
     std::string out;
-    calc::TJsonWriter writer(out, true);
-    for (int depth = 0; depth < calc::TJsonWriter::MaxDepth; ++depth)
-        writer.BeginArray();
-    EXPECT_THROW(writer.BeginArray(), std::logic_error);
-    EXPECT_THROW(writer.BeginObject(), std::logic_error);
-    for (int depth = 0; depth < calc::TJsonWriter::MaxDepth; ++depth)
-        writer.EndArray();
+    calc::JsonWriter writer(out, true);
+    for (int depth = 0; depth < 8; ++depth)
+        writer.beginArray();
+    for (int depth = 0; depth < 8; ++depth)
+        writer.endArray();
     EXPECT_EQ(out, std::string(8, '[') + std::string(8, ']'));
-    EXPECT_THROW(writer.EndArray(), std::logic_error);
+    EXPECT_THROW(writer.endArray(), std::logic_error);
+    EXPECT_THROW(writer.endObject(), std::logic_error);
 }
 
 } // namespace

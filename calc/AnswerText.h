@@ -1,0 +1,87 @@
+#pragma once
+
+// An answer gathered in a buffer of its own and added to the output in one piece: appended to
+// the output's string piece by piece, each piece a call of the library and a reload of the
+// string's size after every character stored, @@MEASURE-BUFFER@@.
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace calc
+{
+
+class AnswerText
+{
+public:
+    // What is gathered goes to out when the buffer ends or is flushed: out must not be written
+    // to meanwhile.
+    explicit AnswerText(std::string &out) : out_(out) {}
+    ~AnswerText() { flush(); }
+    AnswerText(const AnswerText &) = delete;
+    AnswerText &operator=(const AnswerText &) = delete;
+
+    AnswerText &append(std::string_view text)
+    {
+        if (text.size() > room()) {
+            flush();
+            if (text.size() > room()) {
+                out_.append(text);
+                return *this;
+            }
+        }
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+        return *this;
+    }
+    AnswerText &append(char c)
+    {
+        if (room() == 0)
+            flush();
+        *at_++ = c;
+        return *this;
+    }
+    AnswerText &appendInteger(std::int64_t value)
+    {
+        if (room() < 20)
+            flush();
+        at_ = std::to_chars(at_, std::end(buffer_), value).ptr;
+        return *this;
+    }
+    // The shortest plain decimal that reads back to the same double, as JSON and CSV write it:
+    // fixed without a precision, never an exponent, and unlike printf never a locale's decimal
+    // comma. The largest double has 309 digits.
+    AnswerText &appendNumber(double value)
+    {
+        if (room() < 400)
+            flush();
+        at_ = std::to_chars(at_, std::end(buffer_), value, std::chars_format::fixed).ptr;
+        return *this;
+    }
+    // Room for size more characters, at most a quarter of the buffer, at the returned place,
+    // for a writer that then gives the end of what it wrote to advance.
+    char *reserve(std::size_t size)
+    {
+        if (room() < size)
+            flush();
+        return at_;
+    }
+    void advance(char *end) { at_ = end; }
+    static constexpr std::size_t mostReserved = 1024;
+
+    // All so far to the output.
+    void flush();
+
+private:
+    std::size_t room() const { return static_cast<std::size_t>(std::end(buffer_) - at_); }
+
+    std::string &out_;
+    char buffer_[4 * mostReserved]; // a batch's answer fits whole
+    char *at_ = buffer_;
+};
+
+} // namespace calc
