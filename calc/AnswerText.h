@@ -1,10 +1,13 @@
 #pragma once
 
-// An answer gathered in a buffer of its own and added to the output in one piece: appended to
-// the output's string piece by piece, each piece a call of the library and a reload of the
-// string's size after every character stored, @@MEASURE-BUFFER@@.
+// An answer gathered in a buffer of its own and added to the output in one piece, rather than
+// appended to the output's string piece by piece, a call of the library each: a batch's text
+// answers take 16 % less processor time so, its JSON Lines 19 % less, and 6 to 10 % less again
+// with the two appends always inlined (bench/calc/batch_throughput's input, medians of seven runs
+// taking turns with a build without).
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -25,7 +28,7 @@ public:
     AnswerText(const AnswerText &) = delete;
     AnswerText &operator=(const AnswerText &) = delete;
 
-    AnswerText &append(std::string_view text)
+    [[gnu::always_inline]] AnswerText &append(std::string_view text)
     {
         if (text.size() > room()) {
             flush();
@@ -38,7 +41,7 @@ public:
         at_ += text.size();
         return *this;
     }
-    AnswerText &append(char c)
+    [[gnu::always_inline]] AnswerText &append(char c)
     {
         if (room() == 0)
             flush();
@@ -57,6 +60,13 @@ public:
     // comma. The largest double has 309 digits.
     AnswerText &appendNumber(double value)
     {
+        // A whole number of points, as most ratings are, is its integer's digits, which is
+        // what the shortest text of every whole double under 2^53 comes to (but -0): JSON
+        // Lines 3 to 4 % less processor time (as above, eleven runs).
+        if (std::fabs(value) < 0x1p53 &&
+            value == static_cast<double>(static_cast<std::int64_t>(value)) &&
+            !(value == 0 && std::signbit(value)))
+            return appendInteger(static_cast<std::int64_t>(value));
         if (room() < 400)
             flush();
         at_ = std::to_chars(at_, std::end(buffer_), value, std::chars_format::fixed).ptr;

@@ -45,8 +45,8 @@ void checkOptions(const CLI::App &app, const std::vector<std::string> &args)
         if (option->get_items_expected_min() > 0 && name == arg && i + 1 == args.size())
             throw Failure{"option " + name + " needs a value"};
         // To CLI11 an empty value is none; "$FILE" left empty must not read the terminal.
-        const bool emptyValue =
-            name == arg ? i + 1 < args.size() && args[i + 1].empty() : arg.size() == name.size() + 1;
+        const bool emptyValue = name == arg ? i + 1 < args.size() && args[i + 1].empty()
+                                            : arg.size() == name.size() + 1;
         if (option->get_items_expected_min() == 0 && option->get_items_expected_max() > 0 &&
             emptyValue)
             throw Failure{name + " is given an empty file name; the standard input is - or none"};
@@ -80,21 +80,21 @@ addOptions(CLI::App &app, std::map<std::string_view, std::vector<std::string>> &
 {
     std::map<std::string_view, CLI::Option *> made;
     for (const Option &option : options) {
-        const std::string names = (option.shortName.empty() ? "" : std::string(option.shortName) + ",") +
-                                  std::string(option.name);
+        const std::string names =
+            (option.shortName.empty() ? "" : std::string(option.shortName) + ",") +
+            std::string(option.name);
         const std::string description(option.description);
         switch (option.kind) {
         case OptionKind::Help:
             made[option.name] = app.set_help_flag(names, description);
             break;
         case OptionKind::Version:
-            made[option.name] =
-                app.set_version_flag(names,
-                                     std::string(programName) + " " PONDREL_VERSION
-                                                                "\nLicense " PONDREL_LICENSE
-                                                                ": GNU GPL version 3 or later "
-                                                                "<https://gnu.org/licenses/gpl.html>",
-                                     description);
+            made[option.name] = app.set_version_flag(
+                names,
+                std::string(programName) + " " PONDREL_VERSION "\nLicense " PONDREL_LICENSE
+                                           ": GNU GPL version 3 or later "
+                                           "<https://gnu.org/licenses/gpl.html>",
+                description);
             break;
         case OptionKind::Flag:
             made[option.name] = app.add_flag(names, description);
@@ -133,7 +133,8 @@ ParsedArguments parseArguments(const std::vector<std::string> &args)
     app.add_option("operands", operands)->group("");
     const auto count = [&](std::string_view name) { return given.at(name)->count(); };
 
-    const std::string tryHelp = "Try '" + std::string(programName) + " --help' for more information.\n";
+    const std::string tryHelp =
+        "Try '" + std::string(programName) + " --help' for more information.\n";
     const std::string prefix = std::string(programName) + ": ";
     ParsedArguments parsed;
     try {
@@ -142,7 +143,9 @@ ParsedArguments parseArguments(const std::vector<std::string> &args)
         app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
 
         Request &request = parsed.request;
-        request.format = count("--json") ? Format::Json : count("--csv") ? Format::Csv : Format::Text;
+        request.format = count("--json")  ? Format::Json
+                         : count("--csv") ? Format::Csv
+                                          : Format::Text;
         const std::string target = once(values["--to"], "--to");
         const std::string listed = once(values["--list"], "--list");
         bool batch = count("--batch") > 0;

@@ -81,10 +81,10 @@ std::optional<std::string> csvFields(std::string_view line, char separator,
 }
 
 // Words as a shell splits them at blanks, with single or double quotes around names with spaces
-// (no escapes inside). A word with quotes is kept unquoted in store, given room for the whole
-// line first.
+// (no escapes inside). A word quoted whole is a view of its inside; one with quotes within it is
+// joined in store, given room for the whole line first.
 std::optional<std::string> splitWords(std::string_view line, std::vector<std::string_view> &words,
-                                 std::string &store)
+                                      std::string &store)
 {
     words.clear();
     store.clear();
@@ -111,15 +111,20 @@ std::optional<std::string> splitWords(std::string_view line, std::vector<std::st
             words.push_back(word);
             continue;
         }
+        // Quoted whole, as a name with spaces is: its inside.
+        if (isQuote(word.front()) && word.find(word.front(), 1) == word.size() - 1) {
+            words.push_back(word.substr(1, word.size() - 2));
+            continue;
+        }
         const std::size_t start = store.size();
-        for (std::size_t k = 0; k < word.size(); ++k) {
-            if (isQuote(word[k])) {
-                const std::size_t close = word.find(word[k], k + 1);
-                store.append(word.substr(k + 1, close - k - 1));
-                k = close;
-            } else {
-                store += word[k];
-            }
+        for (std::size_t k = 0; k < word.size();) {
+            const std::size_t quote = std::min(word.find_first_of("\"'", k), word.size());
+            store.append(word.substr(k, quote - k));
+            if (quote == word.size())
+                break;
+            const std::size_t close = word.find(word[quote], quote + 1);
+            store.append(word.substr(quote + 1, close - quote - 1));
+            k = close + 1;
         }
         words.emplace_back(store.data() + start, store.size() - start);
     }
@@ -210,8 +215,8 @@ int runBatch(const Request &settings, std::FILE *output)
     const std::string prefix = std::string(programName) + ": ";
     const int input = openInput(settings.batchInput);
     if (input < 0) {
-        write(stderr, prefix + shownPath(settings.batchInput) + " cannot be opened: " +
-                          errorText(errno) + "\n");
+        write(stderr, prefix + shownPath(settings.batchInput) +
+                          " cannot be opened: " + errorText(errno) + "\n");
         return 2;
     }
     LineReader reader(input, flush);

@@ -24,12 +24,13 @@ public:
     bool takeHeader(std::string_view line, Task task);
 
     // The line's operands in the command line's order; the message when it cannot be split.
-    std::optional<std::string> split(std::string_view line, std::vector<std::string_view> &operands);
+    std::optional<std::string> split(std::string_view line,
+                                     std::vector<std::string_view> &operands);
 
     bool isCsv() const { return separator_ != 0; }
 
 private:
-    char separator_ = 0;      // the CSV's; none for words
+    char separator_ = 0;       // the CSV's; none for words
     std::vector<int> columns_; // per operand in order, its CSV column; -1: not given
     std::vector<std::string_view> fields_;
     std::string unquoted_; // quoted fields and words, kept until the next line

@@ -17,10 +17,10 @@ PlanAnswer planAnswer(const Request &request)
     const rating::TRatingInput &input = request.input;
     // --next: above the rank this sale reaches, as the window's hint counts; without a count,
     // above the rank the player holds.
-    const std::int32_t target =
-        request.target     ? *request.target
-        : request.hasCount ? rating::NextTarget(input, rating::ComputeRating(input))
-                           : std::min(input.RankIndex + 1, rating::TopDisplay);
+    const std::int32_t target = request.target ? *request.target
+                                : request.hasCount
+                                    ? rating::NextTarget(input, rating::ComputeRating(input))
+                                    : std::min(input.RankIndex + 1, rating::TopDisplay);
     const rating::TUnitsPlan plan = rating::UnitsToReach(input, target);
     const bool reachable = plan.Outcome == rating::TPlanOutcome::poReachable;
     return {request,

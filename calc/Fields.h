@@ -3,8 +3,8 @@
 // Each task's answer as one list of fields, written once: the text, CSV and JSON writers walk it
 // (FieldWriters.h), and the tests hold the JSON schema and the help against it.
 
-#include "Planner.h"
 #include "Names.h"
+#include "Planner.h"
 #include "Request.h"
 
 #include <algorithm>
@@ -63,10 +63,10 @@ constexpr Value salesValue(const std::vector<rating::TPlannedSale> &sales)
 template <class Answer> struct Field {
     std::string_view name; // the JSON member; after its group's prefix, the CSV column
     Kind kind;
-    Value (*value)(const Answer &) = nullptr; // none for a group
-    std::string_view label = {};              // the text's label; none: not in the text
-    bool csv = false;                         // a column of the CSV
-    bool nullable = false;                    // may be unknown
+    Value (*value)(const Answer &) = nullptr;     // none for a group
+    std::string_view label = {};                  // the text's label; none: not in the text
+    bool csv = false;                             // a column of the CSV
+    bool nullable = false;                        // may be unknown
     std::span<const std::string_view> words = {}; // a Word's, in the order JSON lists them
     std::span<const Field> members = {};          // a Group's
     std::string_view columnPrefix = {};           // a Group's: its members' columns begin so
@@ -104,13 +104,12 @@ ResultAnswer resultAnswer(const Request &request);
 PlanAnswer planAnswer(const Request &request);
 CellAnswer cellAnswer(const Request &request);
 
-
 namespace fields
 {
 
-
 // A sale's inputs, in the order of the command line's operands.
-template <class Answer> inline constexpr Field<Answer> progressFields[] = {
+template <class Answer>
+inline constexpr Field<Answer> progressFields[] = {
     {.name = "value",
      .kind = Kind::Integer,
      .value = [](const Answer &a) { return integerValue(a.request.input.RankProc); }},
@@ -119,7 +118,8 @@ template <class Answer> inline constexpr Field<Answer> progressFields[] = {
      .value = [](const Answer &a) { return textValue(a.request.progressText); }},
 };
 
-template <class Answer> inline constexpr Field<Answer> inputFields[] = {
+template <class Answer>
+inline constexpr Field<Answer> inputFields[] = {
     {.name = "rank",
      .kind = Kind::Name,
      .value = [](const Answer &a) { return nameValue(a.request.input.RankIndex, rankList.names); }},
@@ -218,11 +218,13 @@ inline constexpr Field<ResultAnswer> resultFields[] = {
      .nullable = true},
     {.name = "percent",
      .kind = Kind::Integer,
-     .value = [](const ResultAnswer &a) { return moved(a) ? integerValue(a.result.NewProc) : Value{}; },
+     .value =
+         [](const ResultAnswer &a) { return moved(a) ? integerValue(a.result.NewProc) : Value{}; },
      .nullable = true},
 };
 
-inline constexpr std::array<std::string_view, 3> planOutcomes{"reachable", "already there", "never"};
+inline constexpr std::array<std::string_view, 3> planOutcomes{"reachable", "already there",
+                                                              "never"};
 
 constexpr std::string_view outcomeWord(rating::TPlanOutcome outcome)
 {
@@ -255,7 +257,8 @@ inline constexpr Field<rating::TPlannedSale> saleFields[] = {
      .value = [](const rating::TPlannedSale &s) { return integerValue(s.Units); }},
     {.name = "rank",
      .kind = Kind::Name,
-     .value = [](const rating::TPlannedSale &s) { return nameValue(s.RankIndex, targetList.names); }},
+     .value =
+         [](const rating::TPlannedSale &s) { return nameValue(s.RankIndex, targetList.names); }},
     {.name = "progress",
      .kind = Kind::Integer,
      .value = [](const rating::TPlannedSale &s) { return integerValue(s.Proc); }},
@@ -273,8 +276,9 @@ inline constexpr Field<PlanAnswer> windowFields[] = {
      .kind = Kind::Integer,
      .value =
          [](const PlanAnswer &a) {
-             return a.window.Outcome == rating::TPlanOutcome::poReachable ? integerValue(a.window.Units)
-                                                                 : Value{};
+             return a.window.Outcome == rating::TPlanOutcome::poReachable
+                        ? integerValue(a.window.Units)
+                        : Value{};
          },
      .label = "from the shown values, units",
      .csv = true,
@@ -344,12 +348,14 @@ inline constexpr Field<PlanAnswer> planFields[] = {
 inline constexpr Field<CellAnswer> cellFields[] = {
     {.name = "ware",
      .kind = Kind::Name,
-     .value = [](const CellAnswer &a) { return nameValue(a.request.input.WareIndex, wareList.names); },
+     .value =
+         [](const CellAnswer &a) { return nameValue(a.request.input.WareIndex, wareList.names); },
      .label = "ware",
      .csv = true},
     {.name = "race",
      .kind = Kind::Name,
-     .value = [](const CellAnswer &a) { return nameValue(a.request.input.RaceIndex, raceList.names); },
+     .value =
+         [](const CellAnswer &a) { return nameValue(a.request.input.RaceIndex, raceList.names); },
      .label = "race",
      .csv = true},
     {.name = "points",

@@ -22,7 +22,8 @@ std::optional<std::string_view> LineReader::next()
             if (buffer_[start_] == '\n')
                 ++start_;
         }
-        const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(std::max(start_, searched_));
+        const auto begin =
+            buffer_.begin() + static_cast<std::ptrdiff_t>(std::max(start_, searched_));
         const auto end =
             std::find_if(begin, buffer_.end(), [](char c) { return c == '\n' || c == '\r'; });
         const auto at = static_cast<std::size_t>(end - buffer_.begin());

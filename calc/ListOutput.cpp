@@ -14,11 +14,16 @@ void writeList(const Request &request, std::string &out)
     const std::span<const std::string_view> names = listKinds[request.listed].names;
     switch (request.format) {
     case Format::Json: {
-        JsonWriter json(out, false);
-        json.beginArray();
-        for (std::size_t i = 0; i < names.size(); ++i)
-            json.named(static_cast<std::int64_t>(i), names[i]);
-        json.endArray();
+        std::string compact;
+        {
+            AnswerText json(compact);
+            json.append('[');
+            for (std::size_t i = 0; i < names.size(); ++i)
+                appendJsonName(json.append(i == 0 ? "" : ","), static_cast<std::int64_t>(i),
+                               names[i]);
+            json.append(']');
+        }
+        out += indentedJson(compact);
         return;
     }
     case Format::Csv:

@@ -263,10 +263,9 @@ NameMatch NameMemory::match(const NameList &list, std::string_view text)
     Kept &kept = lists_[&list];
     // Letter case changes no match.
     char lowered[mostKeptSize];
-    const std::string_view key(lowered, static_cast<std::size_t>(
-                                            std::transform(text.begin(), text.end(), lowered,
-                                                           asciiLower) -
-                                            lowered));
+    const std::string_view key(
+        lowered, static_cast<std::size_t>(
+                     std::transform(text.begin(), text.end(), lowered, asciiLower) - lowered));
     if (const auto found = kept.indices.find(key); found != kept.indices.end())
         return {found->second, {}};
     if (const auto found = kept.mistakes.find(text); found != kept.mistakes.end())

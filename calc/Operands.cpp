@@ -65,9 +65,8 @@ std::string got(std::size_t count)
 
 } // namespace
 
-std::optional<std::string> readOperands(Request &request,
-                                        const std::vector<std::string_view> &operands,
-                                        NameMemory *memory)
+std::optional<std::string>
+readOperands(Request &request, const std::vector<std::string_view> &operands, NameMemory *memory)
 {
     rating::TRatingInput &input = request.input;
     OperandReader read(memory);
@@ -88,8 +87,7 @@ std::optional<std::string> readOperands(Request &request,
     request.progressText = operands[1];
     input.RankProc = read.number("progress", operands[1], rating::ProgressField);
     input.WareIndex = read.name(wareList, operands[2]);
-    input.WareCount =
-        request.hasCount ? read.number("count", operands[3], rating::CountField) : 1;
+    input.WareCount = request.hasCount ? read.number("count", operands[3], rating::CountField) : 1;
     input.RaceIndex = read.name(raceList, operands[request.hasCount ? 4 : 3]);
     return read.failure;
 }

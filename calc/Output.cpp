@@ -42,18 +42,14 @@ void writeAnswer(const Request &request, std::string &out)
 void writeError(const Request &request, std::string_view message, std::string &out)
 {
     switch (request.format) {
-    case Format::Json:
-        JsonWriter(out, true)
-            .beginObject()
-            .key("format")
-            .integer(jsonFormat)
-            .key("line")
-            .integer(request.line)
-            .key("error")
-            .string(message)
-            .endObject();
-        out += '\n';
+    case Format::Json: {
+        AnswerText json(out);
+        json.append(R"({"format":)").appendInteger(jsonFormat);
+        json.append(R"(,"line":)").appendInteger(request.line).append(R"(,"error":)");
+        appendJsonString(json, message);
+        json.append("}\n");
         return;
+    }
     case Format::Csv: {
         // Every column of an answer left empty, then the error.
         const std::string header = batchCsvHeader(request);

@@ -41,8 +41,8 @@ struct Request {
     std::int64_t line = 0;        // the batch's input line, for its records
     std::string batchInput = "-"; // the file a batch reads, "-" for the standard input
     rating::TRatingInput input;
-    std::string progressText; // the progress as given, echoed as the window echoes it
-    bool hasCount = true;     // a plan may leave the count out
+    std::string progressText;           // the progress as given, echoed as the window echoes it
+    bool hasCount = true;               // a plan may leave the count out
     std::optional<std::int32_t> target; // --to; --next leaves it to the results
     std::size_t listed = 0;             // --list: which of listKinds (Names.h)
 };

@@ -1,7 +1,7 @@
 #include "Output.h"
 
-#include "Fields.h"
 #include "FieldWriters.h"
+#include "Fields.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -41,19 +41,27 @@ void writeTable(const Request &request, std::string &out)
     using rating::WareNames;
 
     if (request.format == Format::Json) {
-        JsonWriter json(out, false);
-        json.beginObject().key("format").integer(jsonFormat);
-        json.key("wares").beginArray();
-        for (std::int32_t w = 0; w < WareCount; ++w) {
-            json.beginObject().key("index").integer(w);
-            json.key("name").string(WareNames[static_cast<std::size_t>(w)]);
-            json.key("value").number(rating::WareValue[static_cast<std::size_t>(w)]);
-            json.key("points").beginObject();
-            for (std::int32_t c = 0; c < RaceCount; ++c)
-                json.key(RaceNames[static_cast<std::size_t>(c)]).number(pointsPerUnit(w, c));
-            json.endObject().endObject();
+        std::string compact;
+        {
+            AnswerText json(compact);
+            json.append(R"({"format":)").appendInteger(jsonFormat).append(R"(,"wares":[)");
+            for (std::int32_t w = 0; w < WareCount; ++w) {
+                const auto ware = static_cast<std::size_t>(w);
+                json.append(w == 0 ? "" : ",").append(R"({"index":)").appendInteger(w);
+                json.append(R"(,"name":)");
+                appendJsonString(json, WareNames[ware]);
+                json.append(R"(,"value":)").appendNumber(rating::WareValue[ware]);
+                json.append(R"(,"points":{)");
+                for (std::int32_t c = 0; c < RaceCount; ++c) {
+                    json.append(c == 0 ? "" : ",");
+                    appendJsonString(json, RaceNames[static_cast<std::size_t>(c)]);
+                    json.append(':').appendNumber(pointsPerUnit(w, c));
+                }
+                json.append("}}");
+            }
+            json.append("]}");
         }
-        json.endArray().endObject();
+        out += indentedJson(compact);
         return;
     }
 

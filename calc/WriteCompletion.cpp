@@ -67,9 +67,8 @@ int main(int argc, char *argv[])
         {"@TARGET_OPTIONS@", valued(OptionValues::Targets)},
         {"@LIST_OPTIONS@", valued(OptionValues::Lists)},
         {"@FILE_OPTIONS@", valued(OptionValues::Files)},
-        {"@VALUED_OPTIONS@", optionNames([](const calc::Option &o) {
-             return o.kind == calc::OptionKind::Value;
-         })},
+        {"@VALUED_OPTIONS@",
+         optionNames([](const calc::Option &o) { return o.kind == calc::OptionKind::Value; })},
         {"@PLAN_OPTIONS@", optionNames([](const calc::Option &o) {
              return o.operands == calc::OptionOperands::Plan;
          })},

@@ -57,6 +57,18 @@ bool AllOf(std::string_view digits, bool (*kind)(char))
     return !digits.empty() && std::all_of(digits.begin(), digits.end(), kind);
 }
 
+// The number all of the digits write in the base, or none; from_chars takes no sign for an
+// unsigned type and tells a number past 32 bits itself.
+std::optional<std::uint32_t> ReadAll(std::string_view digits, int base)
+{
+    std::uint32_t value = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 std::optional<std::int32_t> ParseSpinText(std::string_view text)
@@ -65,21 +77,18 @@ std::optional<std::int32_t> ParseSpinText(std::string_view text)
     if (hex) {
         // Eight digits are 32 bits exactly; the top bit is the sign, as a pasted "$FFFFFFFF"
         // means -1.
-        std::uint32_t bits = 0;
-        if (digits.size() > 8 || !AllOf(digits, IsHexDigit))
+        const auto bits = digits.size() <= 8 ? ReadAll(digits, 16) : std::nullopt;
+        if (!bits)
             return std::nullopt;
-        std::from_chars(digits.data(), digits.data() + digits.size(), bits, 16);
-        return static_cast<std::int32_t>(bits);
+        return static_cast<std::int32_t>(*bits);
     }
     const bool negative = TakeSign(digits);
     // The magnitude may reach 2^31, which only the negative side can hold.
-    std::uint32_t magnitude = 0;
-    if (!AllOf(digits, IsDigit) ||
-        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude).ec !=
-            std::errc() ||
-        magnitude > std::uint32_t{std::numeric_limits<std::int32_t>::max()} + negative)
+    const auto magnitude = ReadAll(digits, 10);
+    if (!magnitude ||
+        *magnitude > std::uint32_t{std::numeric_limits<std::int32_t>::max()} + negative)
         return std::nullopt;
-    return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+    return static_cast<std::int32_t>(negative ? -std::int64_t{*magnitude} : *magnitude);
 }
 
 std::int32_t SpinValue(std::string_view text, std::int32_t minimum)

@@ -168,7 +168,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     const QString points = tr("pts");
 
     rankList = makeList(inputPanel, name::rankList, {110, 6, 145, 21}, rating::RankNames, 12);
-    progressField = makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::ProgressField);
+    progressField =
+        makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::ProgressField);
     oldRatingField = makeResult(inputPanel, name::oldRatingField, {362, 6, 70, 21}, zero);
     wareList = makeList(inputPanel, name::wareList, {110, 31, 145, 21}, rating::WareNames, 13);
     countField = makeSpin(inputPanel, name::countField, {261, 31, 57, 22}, rating::CountField);

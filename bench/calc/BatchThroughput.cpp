@@ -61,8 +61,8 @@ using rating::ProgressField;
 // A number in a field's range, at random.
 std::int32_t inRange(const rating::TFieldRange &field, std::mt19937 &random)
 {
-    return field.Minimum +
-           static_cast<std::int32_t>(random() % static_cast<unsigned>(field.Maximum - field.Minimum + 1));
+    return field.Minimum + static_cast<std::int32_t>(
+                               random() % static_cast<unsigned>(field.Maximum - field.Minimum + 1));
 }
 
 // The first three letters of each word, lowered: "adv priv".
@@ -370,11 +370,10 @@ void measureJsonWriter(int runs)
         request.format = calc::Format::Json;
         request.batch = true;
         request.line = static_cast<std::int64_t>(i + 1);
-        request.input = {static_cast<std::int32_t>(random() % rating::RankCount),
-                         inRange(ProgressField, random),
-                         static_cast<std::int32_t>(random() % rating::WareCount),
-                         inRange(CountField, random),
-                         static_cast<std::int32_t>(random() % rating::RaceCount)};
+        request.input = {
+            static_cast<std::int32_t>(random() % rating::RankCount), inRange(ProgressField, random),
+            static_cast<std::int32_t>(random() % rating::WareCount), inRange(CountField, random),
+            static_cast<std::int32_t>(random() % rating::RaceCount)};
         request.progressText = std::to_string(request.input.RankProc);
     }
     // The same members and values both ways, or the comparison means nothing.

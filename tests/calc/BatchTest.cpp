@@ -1,8 +1,8 @@
 // A batch: its reader at the edges of what one read gives, and its answers, whole and in order
 // however many, each the answer of its line alone.
 
-#include "Arguments.h"
 #include "Batch.h"
+#include "Arguments.h"
 #include "LineReader.h"
 #include "Output.h"
 
@@ -62,10 +62,15 @@ TEST(LineReader, LineEndsSplitAcrossReads)
          {"a\r", "b\r", "\r", "c"},
          {"a", "b", "", "c"}},
         {"CR LF CR LF across three reads", {"a\r", "\n\r", "\nb"}, {"a", "", "b"}},
-        {"a line across many reads", {"Sal", "es", "man 0 5mw", " 1 argon", "\r\n"},
+        {"a line across many reads",
+         {"Sal", "es", "man 0 5mw", " 1 argon", "\r\n"},
          {"Salesman 0 5mw 1 argon"}},
         {"a byte-order mark split across reads, kept for the batch to skip",
-         {"\xef", "\xbb", "\xbf" "a\n"}, {"\xef\xbb\xbf" "a"}},
+         {"\xef", "\xbb",
+          "\xbf"
+          "a\n"},
+         {"\xef\xbb\xbf"
+          "a"}},
         {"the last line without its end", {"a\nb"}, {"a", "b"}},
     };
     for (const Case &tc : cases) {

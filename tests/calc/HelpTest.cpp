@@ -113,8 +113,9 @@ TEST(Help, ListsEveryOption)
     std::size_t at = help.find("\nOptions:\n");
     ASSERT_NE(at, std::string::npos);
     for (const calc::Option &option : calc::options) {
-        std::string line = std::string(option.shortName.empty() ? "" : std::string(option.shortName) + ", ") +
-                           std::string(option.name);
+        std::string line =
+            std::string(option.shortName.empty() ? "" : std::string(option.shortName) + ", ") +
+            std::string(option.name);
         if (option.kind == calc::OptionKind::Value)
             line += " " + std::string(option.valueName);
         else if (option.kind == calc::OptionKind::OptionalValue)
@@ -124,7 +125,8 @@ TEST(Help, ListsEveryOption)
         if (found == std::string::npos)
             continue;
         at = found + 1;
-        EXPECT_EQ(help.find(std::string(option.description), at), help.find('\n', at) - option.description.size())
+        EXPECT_EQ(help.find(std::string(option.description), at),
+                  help.find('\n', at) - option.description.size())
             << option.description;
     }
 }

@@ -69,8 +69,10 @@ TEST(MatchName, IndicesNamesAndAbbreviations)
 TEST(MatchName, EveryWholeNameOfEveryListAndNoLookAlike)
 {
     const std::pair<const char *, const calc::NameList *> lists[] = {
-        {"ranks", &calc::rankList},     {"wares", &calc::wareList},
-        {"races", &calc::raceList},     {"target ranks", &calc::targetList},
+        {"ranks", &calc::rankList},
+        {"wares", &calc::wareList},
+        {"races", &calc::raceList},
+        {"target ranks", &calc::targetList},
         {"what --list lists", &calc::listList},
     };
     for (const auto &[kind, list] : lists) {
@@ -132,7 +134,8 @@ TEST(MatchName, AnUnknownNameListsAFewNearestOnly)
 TEST(MatchName, ALongMistakeIsComparedByItsBeginning)
 {
     const std::string beginning = "Proffesional Magnat" + std::string(45, '_');
-    const calc::NameMatch argon = calc::matchName(calc::rankList, beginning + std::string(100000, 'a'));
+    const calc::NameMatch argon =
+        calc::matchName(calc::rankList, beginning + std::string(100000, 'a'));
     const calc::NameMatch tycoon =
         calc::matchName(calc::rankList, beginning + std::string(100000, 'y'));
     EXPECT_EQ(argon.index, -1);
@@ -148,10 +151,10 @@ TEST(NameMemory, AnswersAsMatchingDoes)
     calc::NameMemory memory;
     const std::string tooLong(calc::NameMemory::mostKeptSize + 1, 'q');
     const std::pair<const calc::NameList *, std::string> texts[] = {
-        {&calc::wareList, "Gheptt"},    {&calc::wareList, "gHEPTT"},  {&calc::wareList, "5"},
-        {&calc::raceList, "5"},         {&calc::rankList, "adv"},     {&calc::rankList, "ADV"},
-        {&calc::rankList, "adv priv"},  {&calc::rankList, "adv priv x"}, {&calc::rankList, tooLong},
-        {&calc::wareList, "125"},       {&calc::targetList, "sup"},
+        {&calc::wareList, "Gheptt"},   {&calc::wareList, "gHEPTT"},     {&calc::wareList, "5"},
+        {&calc::raceList, "5"},        {&calc::rankList, "adv"},        {&calc::rankList, "ADV"},
+        {&calc::rankList, "adv priv"}, {&calc::rankList, "adv priv x"}, {&calc::rankList, tooLong},
+        {&calc::wareList, "125"},      {&calc::targetList, "sup"},
     };
     for (int round = 0; round < 3; ++round) {
         for (const auto &[list, text] : texts) {
@@ -187,7 +190,9 @@ TEST(Shown, EscapesAndCutsWhatItEchoes)
          "a\xff"
          "b",
          "\"a\\xffb\""},
-        {"a byte-order mark, which shows nothing", "\xef\xbb\xbf" "Argon",
+        {"a byte-order mark, which shows nothing",
+         "\xef\xbb\xbf"
+         "Argon",
          "\"\\xef\\xbb\\xbfArgon\""},
         {"Cyrillic kept", "\u0410\u0440\u0433\u043e\u043d", "\"\u0410\u0440\u0433\u043e\u043d\""},
         {"forty characters kept whole",

@@ -129,7 +129,8 @@ void ExpectDescribes(const json &definition, std::span<const calc::Field<Item>> 
 TEST(Schema, DescribesEachRecordAsTheWriterWritesIt)
 {
     const json &defs = Schema()["$defs"];
-    ExpectDescribes<calc::ResultAnswer>(defs["result"], calc::resultFields, {"format", "line"}, "result");
+    ExpectDescribes<calc::ResultAnswer>(defs["result"], calc::resultFields, {"format", "line"},
+                                        "result");
     ExpectDescribes<calc::PlanAnswer>(defs["plan"], calc::planFields, {"format", "line"}, "plan");
     ExpectDescribes<calc::CellAnswer>(defs["cell"], calc::cellFields, {"format", "line"}, "cell");
     // A batch's records alone give their line; every record its format.

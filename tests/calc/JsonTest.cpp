@@ -1,7 +1,7 @@
-// The JSON writer: what it writes reads back as the same values, compact and indented, also for
-// a record far longer than an answer; and it refuses to close a bracket that is not open.
+// JSON as the program writes it: what it writes reads back as the same values, compact and
+// indented, also for a record far longer than an answer.
 
-#include "JsonWriter.h"
+#include "Json.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cstdint>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,46 +19,50 @@ namespace
 using nlohmann::json;
 
 // A record with every kind of value, the strings among them needing escapes, and a long array.
-void WriteRecord(calc::JsonWriter &writer)
+std::string Record()
 {
-    writer.beginObject().key("name").string("Pan-Galactic Tycoon");
-    writer.key("escaped").string("a \"quote\", a \\ and a\ttab");
-    writer.key("none").null().key("whole").number(300000).key("negative zero").number(-0.0);
-    writer.key("fraction").number(66.64907651715039).key("huge").number(1e300);
-    // A number again, as the new rating repeats the old, and then its negative.
-    writer.key("again").number(66.64907651715039).key("negated").number(-66.64907651715039);
-    writer.key("small").number(0.000125).key("small again").number(0.000125);
-    writer.key("empty").beginObject().endObject().key("list").beginArray();
+    std::string out;
+    calc::AnswerText text(out);
+    text.append(R"({"name":)");
+    calc::appendJsonString(text, "Pan-Galactic Tycoon");
+    text.append(R"(,"escaped":)");
+    calc::appendJsonString(text, "a \"quote\", a \\ and a\ttab, \u0410 and a stray \xff");
+    text.append(R"(,"none":null,"whole":)").appendNumber(300000);
+    text.append(R"(,"negative zero":)").appendNumber(-0.0);
+    text.append(R"(,"fraction":)").appendNumber(66.64907651715039);
+    text.append(R"(,"huge":)").appendNumber(1e300);
+    text.append(R"(,"negated":)").appendNumber(-66.64907651715039);
+    text.append(R"(,"small":)").appendNumber(0.000125);
+    text.append(R"(,"empty":{},"list":[)");
     for (int i = 0; i < 2000; ++i)
-        writer.named(i, "GHEPT");
-    writer.endArray().endObject();
+        calc::appendJsonName(text.append(i == 0 ? "" : ","), i, "GHEPT");
+    text.append("]}");
+    text.flush();
+    return out;
 }
 
-TEST(JsonWriter, WritesWhatReadsBack)
+TEST(Json, WritesWhatReadsBack)
 {
-    for (const bool compact : {true, false}) {
-        SCOPED_TRACE(compact ? "compact" : "indented");
-        std::string out = "before ";
-        calc::JsonWriter writer(out, compact);
-        WriteRecord(writer);
-        ASSERT_EQ(out.rfind("before ", 0), 0u);
+    const std::string compact = Record();
+    for (const bool indented : {false, true}) {
+        SCOPED_TRACE(indented ? "indented" : "compact");
+        const std::string out = indented ? calc::indentedJson(compact) : compact;
         // One line compact; indented, many, the last ended.
-        EXPECT_EQ(out.find('\n') == std::string::npos, compact);
-        EXPECT_EQ(out.back() == '\n', !compact);
-        const json read = json::parse(out.substr(7));
+        EXPECT_EQ(out.find('\n') == std::string::npos, !indented);
+        EXPECT_EQ(out.back() == '\n', indented);
+        const json read = json::parse(out);
         EXPECT_EQ(read["name"], "Pan-Galactic Tycoon");
-        EXPECT_EQ(read["escaped"], "a \"quote\", a \\ and a\ttab");
+        // Bytes that are not UTF-8 become U+FFFD: the record stays valid JSON.
+        EXPECT_EQ(read["escaped"], "a \"quote\", a \\ and a\ttab, \u0410 and a stray \ufffd");
         EXPECT_TRUE(read["none"].is_null());
         EXPECT_EQ(read["whole"], 300000);
         // Read back as an integer 0: the text keeps the sign.
-        EXPECT_NE(out.find(std::string("\"negative zero\":") + (compact ? "" : " ") + "-0,"),
+        EXPECT_NE(out.find(std::string("\"negative zero\":") + (indented ? " " : "") + "-0,"),
                   std::string::npos);
         EXPECT_EQ(read["fraction"].get<double>(), 66.64907651715039);
         EXPECT_EQ(read["huge"].get<double>(), 1e300);
-        EXPECT_EQ(read["again"].get<double>(), 66.64907651715039);
         EXPECT_EQ(read["negated"].get<double>(), -66.64907651715039);
-        EXPECT_EQ(read["small again"].get<double>(), 0.000125);
-        EXPECT_NE(out.find(std::string("\"small again\":") + (compact ? "" : " ") + "0.000125,"),
+        EXPECT_NE(out.find(std::string("\"small\":") + (indented ? " " : "") + "0.000125,"),
                   std::string::npos);
         EXPECT_TRUE(read["empty"].empty());
         ASSERT_EQ(read["list"].size(), 2000u);
@@ -70,19 +73,10 @@ TEST(JsonWriter, WritesWhatReadsBack)
     }
 }
 
-// Indented, each member and element has its own line at two spaces a level, a space after each
-// name, an empty object or array stays on its line, and a string holding brackets, commas,
-// colons and escaped quotes is copied as it is; the record ends its line, a lone value does not.
-TEST(JsonWriter, IndentsAsPeopleReadIt)
+TEST(Json, IndentsAsPeopleReadIt)
 {
-    std::string out;
-    {
-        calc::JsonWriter writer(out, false);
-        writer.beginObject().key("text").string(R"(a "b": [c, {d}] \)");
-        writer.key("empty").beginObject().endObject().key("none").beginArray().endArray();
-        writer.key("list").beginArray().integer(1).beginObject().key("x").null().endObject();
-        writer.endArray().endObject();
-    }
+    const std::string out = calc::indentedJson(
+        R"({"text":"a \"b\": [c, {d}] \\","empty":{},"none":[],"list":[1,{"x":null}]})");
     EXPECT_EQ(out, R"({
   "text": "a \"b\": [c, {d}] \\",
   "empty": {},
@@ -95,9 +89,7 @@ TEST(JsonWriter, IndentsAsPeopleReadIt)
   ]
 }
 )");
-    std::string lone;
-    calc::JsonWriter(lone, false).string("a, b: c");
-    EXPECT_EQ(lone, R"("a, b: c")");
+    EXPECT_EQ(calc::indentedJson(R"("a, b: c")"), R"("a, b: c")");
 }
 
 // The shortest plain decimal that reads back, as the library finds it in general.
@@ -112,7 +104,7 @@ std::string ShortestFixed(double value)
 // write (magnitudes of 1 and 2^52, the longest fractions, a tie between two shortest decimals,
 // sums that are not the short decimal they look like) and over a sweep of short decimals and of
 // doubles at random.
-TEST(JsonWriter, WritesTheShortestDecimal)
+TEST(Json, WritesTheShortestDecimal)
 {
     std::vector<double> values{29.3,
                                -29.3,
@@ -151,19 +143,6 @@ TEST(JsonWriter, WritesTheShortestDecimal)
         calc::AnswerText(out).appendNumber(value);
         ASSERT_EQ(out, ShortestFixed(value)) << "for " << ShortestFixed(value);
     }
-}
-
-TEST(JsonWriter, RefusesToCloseABracketNotOpen)
-{
-    std::string out;
-    calc::JsonWriter writer(out, true);
-    for (int depth = 0; depth < 8; ++depth)
-        writer.beginArray();
-    for (int depth = 0; depth < 8; ++depth)
-        writer.endArray();
-    EXPECT_EQ(out, std::string(8, '[') + std::string(8, ']'));
-    EXPECT_THROW(writer.endArray(), std::logic_error);
-    EXPECT_THROW(writer.endObject(), std::logic_error);
 }
 
 } // namespace
