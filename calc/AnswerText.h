@@ -3,8 +3,8 @@
 // An answer gathered in a buffer of its own and added to the output in one piece, rather than
 // appended to the output's string piece by piece, a call of the library each: a batch's text
 // answers take 16 % less processor time so, its JSON Lines 19 % less, and 6 to 10 % less again
-// with the two appends always inlined (bench/calc/batch_throughput's input, medians of seven runs
-// taking turns with a build without).
+// with its appends always inlined, which the compiler does not choose to do
+// (bench/calc/batch_throughput's input, medians of seven runs taking turns with a build without).
 
 #include <charconv>
 #include <cmath>
@@ -72,17 +72,6 @@ public:
         at_ = std::to_chars(at_, std::end(buffer_), value, std::chars_format::fixed).ptr;
         return *this;
     }
-    // Room for size more characters, at most a quarter of the buffer, at the returned place,
-    // for a writer that then gives the end of what it wrote to advance.
-    char *reserve(std::size_t size)
-    {
-        if (room() < size)
-            flush();
-        return at_;
-    }
-    void advance(char *end) { at_ = end; }
-    static constexpr std::size_t mostReserved = 1024;
-
     // All so far to the output.
     void flush();
 
@@ -90,7 +79,7 @@ private:
     std::size_t room() const { return static_cast<std::size_t>(std::end(buffer_) - at_); }
 
     std::string &out_;
-    char buffer_[4 * mostReserved]; // a batch's answer fits whole
+    char buffer_[4096]; // a batch's answer fits whole
     char *at_ = buffer_;
 };
 

@@ -17,7 +17,7 @@ namespace calc
 
 // A CSV field, quoted when it holds a comma, a quote or a line end. A test of each byte, not
 // find_first_of, which looks for the four characters at each byte in turn: CSV answers 18 % less
-// processor time (as below).
+// processor time (bench/calc/batch_throughput's input, medians of nine runs taking turns).
 inline void appendCsvField(AnswerText &out, std::string_view field)
 {
     if (std::none_of(field.begin(), field.end(),
@@ -44,7 +44,7 @@ public:
         if (batch_)
             out_.append("line ").appendInteger(request.line).append(": ");
     }
-    // A new line, to be appended to.
+    // A new line, to be appended to. Always inlined, as AnswerText's appends are.
     [[gnu::always_inline]] AnswerText &line()
     {
         if (!first_)

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -104,6 +103,7 @@ ResultAnswer resultAnswer(const Request &request);
 PlanAnswer planAnswer(const Request &request);
 CellAnswer cellAnswer(const Request &request);
 
+// The lists, and the parts and words they are made of.
 namespace fields
 {
 

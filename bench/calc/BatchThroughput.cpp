@@ -49,8 +49,8 @@
 #include <string_view>
 #include <vector>
 
-using bench::Median;
-using bench::RunOnce;
+using bench::median;
+using bench::runOnce;
 
 namespace
 {
@@ -250,12 +250,12 @@ void measureBatches(const std::vector<std::string> &programs, const std::vector<
         for (int i = 0; i < runs; ++i) {
             for (std::size_t k = 0; k < programs.size(); ++k) {
                 double cpu = 0;
-                times[k].push_back(RunOnce(args[k].data(), input, 2, &cpu)); // 2: the bad lines
+                times[k].push_back(runOnce(args[k].data(), input, 2, &cpu)); // 2: the bad lines
                 cpuTimes[k].push_back(cpu);
             }
         }
         for (std::size_t k = 0; k < programs.size(); ++k) {
-            const double ms = Median(times[k]), cpu = Median(cpuTimes[k]);
+            const double ms = median(times[k]), cpu = median(cpuTimes[k]);
             std::printf("  %-12s wall %8.1f ms %10.0f answers/s; processor %8.1f ms %10.0f "
                         "answers/s%s%s\n",
                         batch.label, ms, lines / ms * 1000, cpu, lines / cpu * 1000,
@@ -275,7 +275,7 @@ void measureLongLines(const std::vector<std::string> &programs)
             std::string word = program, option = "--batch";
             char *args[] = {word.data(), option.data(), nullptr};
             double cpu = 0;
-            RunOnce(args, input.path.c_str(), 2, &cpu);
+            runOnce(args, input.path.c_str(), 2, &cpu);
             std::printf("  %5.1f MB %8.0f ms  %s\n", megabytes, cpu, program.c_str());
         }
     }
@@ -289,10 +289,10 @@ void measureOneProcessPerAnswer(std::string calc)
     std::vector<double> times, cpuTimes;
     for (int i = 0; i < 200; ++i) {
         double cpu = 0;
-        times.push_back(RunOnce(single, nullptr, 0, &cpu));
+        times.push_back(runOnce(single, nullptr, 0, &cpu));
         cpuTimes.push_back(cpu);
     }
-    const double ms = Median(times), cpu = Median(cpuTimes);
+    const double ms = median(times), cpu = median(cpuTimes);
     std::printf("  one process per answer (--json, 200 runs): wall %.3f ms, %.0f answers/s; "
                 "processor %.3f ms\n",
                 ms, 1000 / ms, cpu);
@@ -358,7 +358,7 @@ double nanosecondsPerAnswer(const std::vector<calc::Request> &requests, int runs
         }
         times.push_back((processorSeconds() - start) * 1e9 / static_cast<double>(requests.size()));
     }
-    return Median(times);
+    return median(times);
 }
 
 void measureJsonWriter(int runs)

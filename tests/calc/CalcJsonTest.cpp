@@ -20,7 +20,7 @@ namespace
 using nlohmann::json;
 using namespace rating;
 
-std::string Lowered(std::string_view text)
+std::string lowered(std::string_view text)
 {
     std::string lowered(text);
     for (char &c : lowered)
@@ -29,7 +29,7 @@ std::string Lowered(std::string_view text)
 }
 
 // Runs the program's own reading and output on the arguments, and parses what it prints.
-json RunCalc(const std::vector<std::string> &args)
+json runCalc(const std::vector<std::string> &args)
 {
     const calc::ParsedArguments parsed = calc::parseArguments(args);
     EXPECT_EQ(parsed.next, calc::ParsedArguments::Next::Run) << parsed.error;
@@ -41,7 +41,7 @@ json RunCalc(const std::vector<std::string> &args)
     return json::parse(out);
 }
 
-const char *OutcomeName(TResultMode mode)
+const char *outcomeName(TResultMode mode)
 {
     switch (mode) {
     case TResultMode::rmCapped:
@@ -65,12 +65,12 @@ TEST(CalcJson, ResultsAreTheModels)
                 for (const int count : counts) {
                     for (int race = 0; race < RaceCount; ++race) {
                         const std::string rankArg =
-                            rank % 2 ? std::to_string(rank) : Lowered(RankNames[rank]);
+                            rank % 2 ? std::to_string(rank) : lowered(RankNames[rank]);
                         SCOPED_TRACE(rankArg + " " + procText + " " + std::string(WareNames[ware]) +
                                      " " + std::to_string(count) + " " +
                                      std::string(RaceNames[race]));
                         const json out =
-                            RunCalc({"--json", rankArg, procText, std::string(WareNames[ware]),
+                            runCalc({"--json", rankArg, procText, std::string(WareNames[ware]),
                                      std::to_string(count), std::to_string(race)});
 
                         const TRatingInput input{rank, spin::SpinValue(procText, 0), ware, count,
@@ -97,7 +97,7 @@ TEST(CalcJson, ResultsAreTheModels)
                         EXPECT_EQ(out["texts"]["new_progress"], texts.NewProcText);
                         EXPECT_EQ(out["texts"]["new_rating"], texts.NewRatingText);
 
-                        EXPECT_EQ(out["outcome"], OutcomeName(result.Mode));
+                        EXPECT_EQ(out["outcome"], outcomeName(result.Mode));
                         if (result.Mode == TResultMode::rmMoved) {
                             EXPECT_EQ(out["rank"]["index"], result.NewRankIndex);
                             EXPECT_EQ(out["rank"]["name"], RankNames[result.NewRankIndex]);
@@ -124,7 +124,7 @@ TEST(CalcJson, PlansAreThePlanners)
                                  std::string(RaceNames[race]) + ", target " +
                                  std::to_string(target));
                     const json out =
-                        RunCalc({"--json", "--to", std::to_string(target), std::to_string(rank),
+                        runCalc({"--json", "--to", std::to_string(target), std::to_string(rank),
                                  "50", std::to_string(ware), "10", std::to_string(race)});
                     const TUnitsPlan plan = UnitsToReach({rank, 50, ware, 10, race}, target);
                     const TShownPlan window = PlanFromShown({rank, 50, ware, 10, race}, target);

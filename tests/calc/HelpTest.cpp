@@ -15,7 +15,7 @@
 namespace
 {
 
-std::string Help()
+std::string helpText()
 {
     const calc::ParsedArguments parsed = calc::parseArguments({"--help"});
     EXPECT_EQ(parsed.next, calc::ParsedArguments::Next::Done);
@@ -24,7 +24,7 @@ std::string Help()
 
 TEST(Help, ShowsTheProgramsOwnValues)
 {
-    const std::string help = Help();
+    const std::string help = helpText();
     const char *const pinned[] = {
         "PROGRESS (0 to 99) and COUNT (1 to 15000)",
         "TARGET is a rank, or SUPRAVEL, the top\n  display.",
@@ -40,13 +40,13 @@ TEST(Help, ShowsTheProgramsOwnValues)
 
 TEST(Help, FitsEightyColumns)
 {
-    std::istringstream lines(Help());
+    std::istringstream lines(helpText());
     for (std::string line; std::getline(lines, line);)
         EXPECT_LE(line.size(), 80u) << line;
 }
 
 // A section of the help, its lines joined into one text.
-std::string Section(const std::string &help, const std::string &heading)
+std::string section(const std::string &help, const std::string &heading)
 {
     const std::size_t begin = help.find("\n" + heading + ":\n");
     EXPECT_NE(begin, std::string::npos) << heading;
@@ -64,7 +64,7 @@ std::string Section(const std::string &help, const std::string &heading)
 // Where each of the fields' quoted names, and each word of a field of words in JSON's form, is
 // found in the text, in the fields' order; npos for one missing or out of order.
 template <class Answer>
-void ExpectNamedInOrder(const std::string &text, std::span<const calc::Field<Answer>> fields,
+void expectNamedInOrder(const std::string &text, std::span<const calc::Field<Answer>> fields,
                         std::size_t &at, bool withWords = true)
 {
     for (const calc::Field<Answer> &field : fields) {
@@ -90,18 +90,18 @@ void ExpectNamedInOrder(const std::string &text, std::span<const calc::Field<Ans
 // the writers walk.
 TEST(Help, DescribesEveryJsonMemberInTheWritersOrder)
 {
-    const std::string json = Section(Help(), "JSON");
+    const std::string json = section(helpText(), "JSON");
     const std::size_t sale = json.find("A sale: "), plan = json.find("A plan: "),
                       error = json.find("A line that cannot be read: ");
     ASSERT_TRUE(sale < plan && plan < error) << json;
     std::size_t at = 0;
     const std::string saleText = json.substr(sale, plan - sale);
-    ExpectNamedInOrder<calc::ResultAnswer>(saleText, calc::resultFields, at);
+    expectNamedInOrder<calc::ResultAnswer>(saleText, calc::resultFields, at);
     at = 0;
     const std::string planText = json.substr(plan, error - plan);
-    ExpectNamedInOrder<calc::PlanAnswer>(planText, calc::planFields, at);
+    expectNamedInOrder<calc::PlanAnswer>(planText, calc::planFields, at);
     at = planText.find("\"window\"");
-    ExpectNamedInOrder<calc::PlanAnswer>(planText, std::end(calc::planFields)[-1].members, at,
+    expectNamedInOrder<calc::PlanAnswer>(planText, std::end(calc::planFields)[-1].members, at,
                                          false);
     EXPECT_NE(json.find("\"error\"", error), std::string::npos);
 }
@@ -109,7 +109,7 @@ TEST(Help, DescribesEveryJsonMemberInTheWritersOrder)
 // Every option of the table, with its value's name, in the table's order.
 TEST(Help, ListsEveryOption)
 {
-    const std::string help = Help();
+    const std::string help = helpText();
     std::size_t at = help.find("\nOptions:\n");
     ASSERT_NE(at, std::string::npos);
     for (const calc::Option &option : calc::options) {

@@ -19,7 +19,7 @@ namespace
 using nlohmann::json;
 
 // A record with every kind of value, the strings among them needing escapes, and a long array.
-std::string Record()
+std::string record()
 {
     std::string out;
     calc::AnswerText text(out);
@@ -43,7 +43,7 @@ std::string Record()
 
 TEST(Json, WritesWhatReadsBack)
 {
-    const std::string compact = Record();
+    const std::string compact = record();
     for (const bool indented : {false, true}) {
         SCOPED_TRACE(indented ? "indented" : "compact");
         const std::string out = indented ? calc::indentedJson(compact) : compact;
@@ -93,7 +93,7 @@ TEST(Json, IndentsAsPeopleReadIt)
 }
 
 // The shortest plain decimal that reads back, as the library finds it in general.
-std::string ShortestFixed(double value)
+std::string shortestFixed(double value)
 {
     char text[400];
     return std::string(text,
@@ -141,7 +141,7 @@ TEST(Json, WritesTheShortestDecimal)
     for (const double value : values) {
         std::string out;
         calc::AnswerText(out).appendNumber(value);
-        ASSERT_EQ(out, ShortestFixed(value)) << "for " << ShortestFixed(value);
+        ASSERT_EQ(out, shortestFixed(value)) << "for " << shortestFixed(value);
     }
 }
 

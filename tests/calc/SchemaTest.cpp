@@ -18,7 +18,7 @@ namespace
 
 using json = nlohmann::ordered_json; // the schema's own order
 
-const json &Schema()
+const json &schema()
 {
     static const json schema = [] {
         std::ifstream file(PONDREL_SCHEMA);
@@ -28,19 +28,19 @@ const json &Schema()
 }
 
 // The definition a "$ref" points at, or the definition itself.
-const json &Resolved(const json &definition)
+const json &resolve(const json &definition)
 {
     if (!definition.contains("$ref"))
         return definition;
     const std::string ref = definition["$ref"];
     EXPECT_EQ(ref.rfind("#/$defs/", 0), 0u) << ref;
-    return Resolved(Schema()["$defs"][ref.substr(8)]);
+    return resolve(schema()["$defs"][ref.substr(8)]);
 }
 
 // What a value may be, as JSON's type names, after references; "named" for a name of the game.
-std::set<std::string> Types(const json &definition)
+std::set<std::string> typesOf(const json &definition)
 {
-    const json &resolved = Resolved(definition);
+    const json &resolved = resolve(definition);
     std::set<std::string> types;
     if (definition.contains("$ref") && definition["$ref"] == "#/$defs/named")
         types.insert("named");
@@ -53,13 +53,13 @@ std::set<std::string> Types(const json &definition)
     }
     if (resolved.contains("oneOf"))
         for (const json &each : resolved["oneOf"])
-            types.merge(Types(each));
+            types.merge(typesOf(each));
     if (resolved.contains("enum"))
         types.insert("enum");
     return types;
 }
 
-std::set<std::string> KindTypes(calc::Kind kind, bool nullable)
+std::set<std::string> kindTypes(calc::Kind kind, bool nullable)
 {
     std::set<std::string> types;
     switch (kind) {
@@ -91,10 +91,10 @@ std::set<std::string> KindTypes(calc::Kind kind, bool nullable)
 }
 
 template <class Item>
-void ExpectDescribes(const json &definition, std::span<const calc::Field<Item>> fields,
+void expectDescribes(const json &definition, std::span<const calc::Field<Item>> fields,
                      std::vector<std::string> first, const std::string &where)
 {
-    const json &object = Resolved(definition);
+    const json &object = resolve(definition);
     std::vector<std::string> names = first;
     for (const calc::Field<Item> &field : fields)
         names.emplace_back(field.name);
@@ -109,11 +109,11 @@ void ExpectDescribes(const json &definition, std::span<const calc::Field<Item>> 
         const json &property = object["properties"][name];
         EXPECT_NE(std::find(object["required"].begin(), object["required"].end(), name),
                   object["required"].end());
-        EXPECT_EQ(Types(property), KindTypes(field.kind, field.nullable));
+        EXPECT_EQ(typesOf(property), kindTypes(field.kind, field.nullable));
         if (field.kind == calc::Kind::Group)
-            ExpectDescribes<Item>(property, field.members, {}, where + "." + name);
+            expectDescribes<Item>(property, field.members, {}, where + "." + name);
         if (field.kind == calc::Kind::Sales)
-            ExpectDescribes<rating::TPlannedSale>(Resolved(property)["items"], calc::saleFields, {},
+            expectDescribes<rating::TPlannedSale>(resolve(property)["items"], calc::saleFields, {},
                                                   where + "." + name);
         if (field.kind == calc::Kind::Word) {
             std::vector<std::string> words;
@@ -121,18 +121,18 @@ void ExpectDescribes(const json &definition, std::span<const calc::Field<Item>> 
                 words.emplace_back(word);
                 std::replace(words.back().begin(), words.back().end(), ' ', '_');
             }
-            EXPECT_EQ(Resolved(property)["enum"].get<std::vector<std::string>>(), words);
+            EXPECT_EQ(resolve(property)["enum"].get<std::vector<std::string>>(), words);
         }
     }
 }
 
 TEST(Schema, DescribesEachRecordAsTheWriterWritesIt)
 {
-    const json &defs = Schema()["$defs"];
-    ExpectDescribes<calc::ResultAnswer>(defs["result"], calc::resultFields, {"format", "line"},
+    const json &defs = schema()["$defs"];
+    expectDescribes<calc::ResultAnswer>(defs["result"], calc::resultFields, {"format", "line"},
                                         "result");
-    ExpectDescribes<calc::PlanAnswer>(defs["plan"], calc::planFields, {"format", "line"}, "plan");
-    ExpectDescribes<calc::CellAnswer>(defs["cell"], calc::cellFields, {"format", "line"}, "cell");
+    expectDescribes<calc::PlanAnswer>(defs["plan"], calc::planFields, {"format", "line"}, "plan");
+    expectDescribes<calc::CellAnswer>(defs["cell"], calc::cellFields, {"format", "line"}, "cell");
     // A batch's records alone give their line; every record its format.
     for (const char *record : {"result", "plan", "cell", "error"}) {
         SCOPED_TRACE(record);
