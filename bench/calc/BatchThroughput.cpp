@@ -26,9 +26,26 @@
 // beside it.
 //
 // That build (before) against this one (after), taking turns run by run, answers a second in
-// millions, the medians of five runs in each of three rounds, on a shared two-core machine:
+// millions of processor time, the medians of five runs in each of three rounds, on a shared
+// two-core machine whose other load stayed even through them:
 //
-//   @@FIGURES@@
+//                  before              after               after / before
+//   text           3.11, 3.06, 3.06    2.26, 2.17, 2.25    0.73
+//   CSV            2.90, 2.91, 2.85    2.16, 2.18, 2.16    0.75
+//   JSON Lines     1.97, 1.95, 1.94    1.34, 1.33, 1.33    0.68
+//   --next         2.23, 2.23, 2.22    1.75, 1.75, 1.75    0.79
+//   --next --json  1.77, 1.76, 1.76    1.32, 1.33, 1.32    0.75
+//   --to 15        2.96, 2.95, 2.93    2.46, 2.41, 2.45    0.83
+//   --to top JSON  1.74, 1.73, 1.74    1.25, 1.24, 1.24    0.72
+//   varied text    2.63, 2.63, 2.64    1.96, 1.90, 1.96    0.74
+//   varied CSV     2.47, 2.47, 2.44    1.91, 1.91, 1.91    0.77
+//   varied JSON    1.75, 1.74, 1.73    1.22, 1.19, 1.21    0.69
+//   varied --next  1.98, 1.97, 1.96    1.57, 1.57, 1.55    0.80
+//
+// So text, CSV and plans are within the budget, and JSON Lines are not: a third slower than
+// before, on both inputs. Writing the numbers cost nothing at all would not bring them there
+// (1.54 million, a build whose numbers were all "0"). A line of 12.5, 25 and 50 MB without an
+// end took 97, 354 and 1,968 ms before, 89, 177 and 356 ms after.
 
 #include "FieldWriters.h"
 #include "Names.h"

@@ -72,6 +72,9 @@ TEST(LineReader, LineEndsSplitAcrossReads)
          {"\xef\xbb\xbf"
           "a"}},
         {"the last line without its end", {"a\nb"}, {"a", "b"}},
+        {"a line of a megabyte across sixteen reads",
+         std::vector<std::string>(16, std::string(1 << 16, 'x')),
+         {std::string(1 << 20, 'x')}},
     };
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.name);
