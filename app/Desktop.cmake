@@ -5,28 +5,30 @@
 
 # Made on every platform, where the tests validate them.
 configure_file(pondrel.desktop.in ${PONDREL_COMMAND}.desktop @ONLY)
-configure_file(io.github.pondrel.Pondrel.metainfo.xml.in io.github.pondrel.Pondrel.metainfo.xml
-               @ONLY)
-configure_file(pondrel.1.in pondrel.1 @ONLY)
-# The manual page in the window's other languages, where man looks for them (man/ru, man/de).
-set(manual_languages ru de)
+configure_file(metainfo.xml.in ${PONDREL_APPSTREAM_ID}.metainfo.xml @ONLY)
+configure_file(manual.1.in ${PONDREL_MANUAL_PAGE} @ONLY)
+# The manual page in the window's languages other than English, that of the page above, where
+# man looks for them (man/ru, ...).
+set(manual_languages ${PONDREL_LANGUAGES})
+list(REMOVE_ITEM manual_languages en)
 foreach(language IN LISTS manual_languages)
-  configure_file(pondrel.${language}.1.in ${language}/pondrel.1 @ONLY)
+  configure_file(manual.${language}.1.in ${language}/${PONDREL_MANUAL_PAGE} @ONLY)
 endforeach()
 
 if(UNIX AND NOT APPLE)
   set_target_properties(Pondrel PROPERTIES OUTPUT_NAME ${PONDREL_COMMAND})
   include(GNUInstallDirs)
   install(TARGETS Pondrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pondrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PONDREL_MANUAL_PAGE}
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   foreach(language IN LISTS manual_languages)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${language}/pondrel.1
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${language}/${PONDREL_MANUAL_PAGE}
             DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
   endforeach()
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PONDREL_COMMAND}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   # What software centres show of the program; it names the desktop entry as its launchable.
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/io.github.pondrel.Pondrel.metainfo.xml
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PONDREL_APPSTREAM_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   # The designed 32x32 image, and its whole-pixel enlargements for the larger sizes panels,
   # menus and software centres ask for; smaller sizes are scaled down from 32x32.

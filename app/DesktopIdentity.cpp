@@ -20,6 +20,22 @@ QString ToolkitTranslationsPath()
     return QDir(inside).exists() ? inside : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
+namespace
+{
+
+// Every size of the icon the program carries (one on Linux, six on Windows), each read as the
+// PNG it is.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    const QDir images(QStringLiteral(":/icon"));
+    for (const QString &name : images.entryList(QDir::Files))
+        icon.addPixmap(pngResource(images.filePath(name)));
+    return icon;
+}
+
+} // namespace
+
 void ConfigureApplication()
 {
     // The name the desktop shows for the running program (the X11 WM_CLASS). It is not set as
@@ -31,7 +47,7 @@ void ConfigureApplication()
     // The window is laid out to the pixel; a style chosen by the desktop could crowd it.
     QApplication::setStyle(new CalculatorStyle);
     QApplication::setFont(designedFont());
-    QApplication::setWindowIcon(QIcon(pngResource(QStringLiteral(":/Pondrel.png"))));
+    QApplication::setWindowIcon(applicationIcon());
     UseWindowLanguage(ChooseWindowLanguage(QLocale::system().uiLanguages()));
     InstallAccessibleInterfaces();
     UseOwnWaylandTitleBar();

@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ConfigureApplication();
-    CalculatorWindow Form1;
-    Form1.show();
+    CalculatorWindow window;
+    window.show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "WindowLanguage.h"
 
 #include "DesktopIdentity.h"
+#include "WindowLanguages.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -28,24 +29,31 @@ void install(QTranslator *translator, const QString &file)
 
 } // namespace
 
+const QList<QLocale::Language> &WindowLanguages()
+{
+    static const QList<QLocale::Language> languages = [] {
+        QList<QLocale::Language> list;
+        for (const char16_t *code : windowLanguageCodes)
+            list.append(QLocale::codeToLanguage(QStringView(code)));
+        return list;
+    }();
+    return languages;
+}
+
 QLocale::Language ChooseWindowLanguage(const QStringList &uiLanguages)
 {
+    const QLocale::Language designed = WindowLanguages().first();
     for (const QString &tag : uiLanguages) {
         // Only the C locale itself names no language: QLocale would read any tag it does not
         // know (a language without data in Qt) as C too.
         if (tag == u"C" || tag == u"POSIX")
-            return QLocale::Russian;
-        switch (const QLocale::Language language = QLocale::codeToLanguage(languageCode(tag))) {
-        case QLocale::Russian:
-        case QLocale::German:
-        case QLocale::English:
+            return designed;
+        const QLocale::Language language = QLocale::codeToLanguage(languageCode(tag));
+        if (WindowLanguages().contains(language))
             return language;
-        default:
-            break;
-        }
     }
     // A desktop that names no language keeps the window as it was designed.
-    return uiLanguages.isEmpty() ? QLocale::Russian : QLocale::English;
+    return uiLanguages.isEmpty() ? designed : QLocale::English;
 }
 
 void UseWindowLanguage(QLocale::Language language)
@@ -57,7 +65,7 @@ void UseWindowLanguage(QLocale::Language language)
     // are English, read from beside Qt, or from inside a Windows program. Reading qtbase_ru.qm
     // under the C locale adds some 65 000 instructions to the 60 million before the window is
     // mapped (bench/startup/instructions.sh, against the same window without translations).
-    install(window, language == QLocale::Russian
+    install(window, language == WindowLanguages().first()
                         ? QString()
                         : QStringLiteral(":/i18n/pondrel_%1.qm").arg(code));
     install(toolkit, language == QLocale::English

@@ -18,6 +18,13 @@ set(PONDREL_HOMEPAGE https://github.com/${PONDREL_REPOSITORY})
 # start programs by lower-case commands (Windows keeps Pondrel.exe); also the name of its
 # desktop entry and icon, by which the running program names itself to the desktop.
 set(PONDREL_COMMAND pondrel)
+# The window's manual page, named after its command as man looks it up, and the id by which
+# software centres know the program (AppStream), which names its metainfo file.
+set(PONDREL_MANUAL_PAGE ${PONDREL_COMMAND}.1)
+set(PONDREL_APPSTREAM_ID io.github.pondrel.Pondrel)
+# Who makes it: the publisher the Windows installer shows, and the copyright of the programs.
+set(PONDREL_AUTHORS "The Pondrel developers")
+set(PONDREL_COPYRIGHT "Copyright (C) 2026 ${PONDREL_AUTHORS}")
 # Free software under the GNU General Public License, version 3 or later (the SPDX name; LICENSE
 # holds the text).
 set(PONDREL_LICENSE GPL-3.0-or-later)

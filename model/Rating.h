@@ -10,7 +10,8 @@
 namespace rating
 {
 
-// The range a spin field offers; the calculation itself takes any integer.
+// The range a spin field offers; the calculation itself takes any integer. The window and the
+// web page make their fields from these.
 struct TFieldRange {
     std::int32_t Minimum;
     std::int32_t Maximum;
@@ -18,7 +19,8 @@ struct TFieldRange {
 
 // The progress in the rank, in percent.
 inline constexpr TFieldRange ProgressField = {0, 99};
-// The units of one sale: the count field's maximum is the most a sale takes.
+// The units of one sale: the count field's maximum is the most a sale takes. Its five characters
+// (maxTextLength) hold a count typed past it, which stands until the field is left.
 inline constexpr TFieldRange CountField = {1, 15000};
 
 // The characters a field's text may hold: the digits of its maximum, so that every number in

@@ -83,12 +83,17 @@ for size in 32 64 128 256; do
     inside test -f "/usr/share/icons/hicolor/${size}x$size/apps/$icon.png" ||
         fail "no ${size}x$size icon $icon"
 done
-inside test -f /usr/share/man/man1/pondrel.1.gz || fail "no manual page of pondrel"
+# Manual pages are named after their commands.
+inside test -f "/usr/share/man/man1/$exec_command.1.gz" || fail "no manual page of $exec_command"
 inside test -f /usr/share/man/man1/pondrel-calc.1.gz || fail "no manual page of pondrel-calc"
-inside appstreamcli validate --no-net /usr/share/metainfo/io.github.pondrel.Pondrel.metainfo.xml
+# The package's one metainfo file, which names the component.
+metainfo=$(inside dpkg-query -L pondrel | grep '^/usr/share/metainfo/.*\.metainfo\.xml$') ||
+    fail "the package installs no AppStream metainfo"
+component=$(inside sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "$metainfo")
+inside appstreamcli validate --no-net "$metainfo"
 inside appstreamcli refresh-cache --force >/dev/null
-inside appstreamcli get io.github.pondrel.Pondrel | grep -E '^(Identifier|Name|Summary):' ||
-    fail "appstreamcli does not find the component in the installed metadata"
+inside appstreamcli get "$component" | grep -E '^(Identifier|Name|Summary):' ||
+    fail "appstreamcli does not find the component $component in the installed metadata"
 
 step "apt-get purge"
 inside dpkg-query -L pondrel | sort >"$root/tmp/owned"

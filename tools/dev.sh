@@ -10,7 +10,8 @@ usage: bash tools/dev.sh run|test|release [--no-test]
   test      install what is missing, build, run every test with ctest
   release   from a work tree without uncommitted changes: run the whole test command (as
             `test` does), then make dist/ with the source archive, the Debian package, the
-            Windows zip and SHA256SUMS, the same to the byte from the same commit
+            Windows zip and installer, the web page as one file and as a folder to host (zipped)
+            and SHA256SUMS, the same to the byte from the same commit
   --no-test with release: make dist/ without running the tests first
 USAGE
 }
@@ -79,12 +80,26 @@ if [ "$mode" != run ]; then
     # lintian. The window's Windows build needs Qt for Windows, built once from Debian's source
     # of qt6-base with Ninja (tools/windows-qt.sh), and runs under Wine with Wine's own fonts.
     # diffoscope shows what differs where a file built twice is not the same to the byte.
-    packages+=(diffoscope-minimal libgtest-dev libgmock-dev libbenchmark-dev help2man
+    # The Windows installer is made with wixl and msibuild (wixl, msitools) and the icons of
+    # the Windows programs are read back with wrestool and icotool (icoutils): together 1.0 MB
+    # to fetch, 5.5 MB installed, some 10 s. A Russian user installs it under Wine in a Russian
+    # locale that the check makes from the definitions in locales.
+    packages+=(wixl msitools icoutils locales diffoscope-minimal libgtest-dev libgmock-dev libbenchmark-dev help2man
         xvfb xauth xdotool x11-utils xclip binutils-mingw-w64-i686 python3
         at-spi2-core dbus-x11 python3-pyatspi
         g++-mingw-w64-x86-64-posix wine wine64 fonts-wine appstream desktop-file-utils
         googletest g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
         weston qt6-wayland dpkg-dev file lintian ninja-build python3-jsonschema python3-pil)
+fi
+if [ "$mode" != run ]; then
+    # The web page's module is compiled for WebAssembly by clang with WASI's C and C++
+    # libraries and lld; its checks run it in node and the page in headless Chromium through
+    # chromedriver and Selenium, with axe-core installed by npm. Any node and npm already on
+    # the machine serve; Debian's are installed only where there are none.
+    packages+=(clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32
+        chromium chromium-driver python3-selenium)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

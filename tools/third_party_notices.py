@@ -2,9 +2,10 @@
 """Writes the third-party notices of the programs from what their links took in: for the Windows
 zip (THIRD-PARTY-NOTICES.txt) and for the Debian package.
 
-Usage: third_party_notices.py --output FILE --title TEXT --homepage URL [--qt-prefix DIR]
-           [--licence WHERE] [--libraries-only]
+Usage: third_party_notices.py --output FILE --title TEXT --homepage URL [--copyright TEXT]
+           [--qt-prefix DIR] [--licence WHERE] [--libraries-only] [--licence-texts]
            --program NAME=LINK_MAP ... --library NAME=NAMESPACE=PACKAGE_FILE ...
+           [--resource NAME=FILE,FILE... ...]
 
 Each link map (ld -Map) names the archive members the linker took. Members of Qt's archives
 (under --qt-prefix) bring in Qt itself and every entry of Qt's attribution files whose code they
@@ -15,7 +16,14 @@ C++ namespace (5boost, as the name is mangled, for Boost); its copyright file is
 package owning PACKAGE_FILE. The programs' own archives (relative paths) bring nothing.
 --libraries-only leaves out what the links took from anything but the header-only libraries: a
 Debian package's programs link Qt and the C and C++ runtimes from the packages they depend on,
-which carry their own copyright files.
+which carry their own copyright files. A --resource is data compiled into a program through Qt's
+resources: where the map holds the object Qt made of resource NAME (qrc_NAME.cpp), the copyright
+files of the Debian packages that installed its files come in.
+
+The notices are for readers without a Debian system too: every address in them can be opened in
+a browser (Debian's sources site for the source of Qt and of a long copyright file), and with
+--licence-texts the licence texts that Debian's copyright files refer to in
+/usr/share/common-licenses are given at the end instead.
 """
 
 import argparse
@@ -31,6 +39,8 @@ LOADED = re.compile(r"^LOAD (/\S+\.(?:o|obj))$")
 # Debian copyright files over this size (Boost's is 2 MB, a paragraph per file) are cut to their
 # first Files paragraph with the licences it names, and point to the whole file.
 LONG = 100_000
+# Where Debian's sources site shows a source package of a version, file by file.
+SOURCES = "https://sources.debian.org/src/{}/{}/"
 
 
 def fail(message):
@@ -68,6 +78,13 @@ def owners(paths):
     return found
 
 
+def source_of(package):
+    """The Debian source package a package is built from, and its version."""
+    return subprocess.run(["dpkg-query", "-W", "-f=${source:Package} ${source:Version}", package],
+                          stdout=subprocess.PIPE, check=True,
+                          universal_newlines=True).stdout.split()
+
+
 def short_copyright(text, package):
     paragraphs = text.split("\n\n")
     files = next(p for p in paragraphs if p.startswith("Files:"))
@@ -75,18 +92,41 @@ def short_copyright(text, package):
     licences = [p for p in paragraphs if p.startswith("License:") and
                 p.splitlines()[0].split(":", 1)[1].strip() in names]
     return "\n\n".join([files] + licences + [
-        "(The copyright of each file: /usr/share/doc/%s/copyright in Debian's package.)"
-        % package])
+        "(The copyright of each file: %sdebian/copyright)" % SOURCES.format(*source_of(package))])
+
+
+def readable(text):
+    # A byte-order mark inside the notices is a stray character.
+    return text.replace("\ufeff", "")
 
 
 def package_notice(package):
     version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
                              stdout=subprocess.PIPE, universal_newlines=True).stdout
     with open("/usr/share/doc/%s/copyright" % package, encoding="utf-8") as f:
-        text = f.read().strip()
+        text = readable(f.read()).strip()
     if len(text) > LONG and text.startswith("Format:"):
         text = short_copyright(text, package)
     return "From Debian's package %s %s (its copyright file):\n\n%s" % (package, version, text)
+
+
+def with_licence_texts(parts):
+    """The notices with each licence text of /usr/share/common-licenses they refer to given once
+    at the end, and the references pointing there."""
+    common = "/usr/share/common-licenses/"
+    names = sorted(set(re.findall(re.escape(common) + r"([A-Za-z0-9.+-]*[A-Za-z0-9+])",
+                                  "".join(parts))))
+    if not names:
+        return parts
+    parts = [re.sub(re.escape(common) + r"([A-Za-z0-9.+-]*[A-Za-z0-9+])",
+                    r"the text of \1 at the end of this file", part) for part in parts]
+    texts = []
+    for name in names:
+        with open(common + name, encoding="utf-8") as f:
+            texts.append("-" * 78 + "\n" + name + "\n" + "-" * 78 + "\n\n" + readable(f.read()).strip())
+    rule = "=" * 78
+    return parts + ["%s\nLicence texts referred to above\n%s\n\n%s\n"
+                    % (rule, rule, "\n\n".join(texts))]
 
 
 def section(title, programs, body):
@@ -102,8 +142,11 @@ def main():
     parser.add_argument("--qt-prefix")
     parser.add_argument("--licence", default="LICENSE.txt")
     parser.add_argument("--libraries-only", action="store_true")
+    parser.add_argument("--licence-texts", action="store_true")
+    parser.add_argument("--copyright")
     parser.add_argument("--program", action="append", required=True)
     parser.add_argument("--library", action="append", default=[])
+    parser.add_argument("--resource", action="append", default=[])
     args = parser.parse_args()
 
     attributions = []
@@ -141,30 +184,50 @@ def main():
             namespace = library.split("=")[1]
             if re.search(r"(?<![0-9])%d%s" % (len(namespace), namespace), text):
                 users.setdefault("library:" + library, []).append(program)
+        for resource in args.resource:
+            name = resource.partition("=")[0]
+            # Linked whole as an object (LOAD) or taken from an archive.
+            if re.search(r"^LOAD \S*qrc_%s\.cpp\.(?:obj|o)$|\(qrc_%s\.cpp\.(?:obj|o)\)"
+                         % (re.escape(name), re.escape(name)), text, re.M):
+                users.setdefault("resource:" + resource, []).append(program)
 
-    parts = ["Third-party notices for %s\n\n%s is free software under the GNU General Public "
+    name = args.title.split()[0]
+    parts = ["Third-party notices for %s\n\n%s%s is free software under the GNU General Public "
              "License, version 3 or later (%s); its source is at %s. The programs "
              "also contain the code below, each under its own licence.\n"
-             % (args.title, args.title.split()[0], args.licence, args.homepage)]
+             % (args.title, args.copyright + "\n\n" if args.copyright else "", name,
+                args.licence, args.homepage)]
     if "qt" in users:
         with open(os.path.join(notices_dir, "source.txt")) as f:
             qt_source = f.read().split()
+        with open(os.path.join(notices_dir, "copyright.txt"), encoding="utf-8") as f:
+            qt_copyright = f.read().strip()
         with open(os.path.join(notices_dir, "LGPL-3.0-only.txt"), encoding="utf-8") as f:
-            lgpl = f.read()
+            lgpl = readable(f.read())
         parts.append(section(
             "Qt %s (Qt Core, Qt GUI, Qt Widgets and the Windows platform plugin)"
             % qt_source[1].split("+")[0], users["qt"],
+            "Copyright (C) %s and other contributors.\n\n"
             "Qt is linked in statically under the GNU Lesser General Public License, version "
-            "3, below. It was built from Debian's source package %s %s (`apt-get source "
-            "%s=%s`). The whole source of these programs is offered at %s together with the "
-            "script that builds that Qt (tools/windows-qt.sh), so that you can change Qt and "
-            "link the programs with it again.\n\n%s"
-            % (qt_source[0], qt_source[1], qt_source[0], qt_source[1], args.homepage, lgpl)))
+            "3, below. It was built from Debian's source package %s %s, whose every file is at "
+            "%s. The whole source of these programs is at %s, together with the script that "
+            "builds that Qt (tools/windows-qt.sh), so that you can change Qt and link the "
+            "programs with it again.\n\n%s"
+            % (qt_copyright, qt_source[0], qt_source[1], SOURCES.format(*qt_source[:2]),
+               args.homepage, lgpl)))
         for name in attributions:
             if "qt:" + name in users:
                 with open(os.path.join(notices_dir, name + ".txt"), encoding="utf-8") as f:
                     parts.append(section("In Qt: " + f.readline().strip(), users["qt:" + name],
-                                         f.read()))
+                                         readable(f.read())))
+    for resource in args.resource:
+        if "resource:" + resource in users:
+            files = resource.partition("=")[2].split(",")
+            packages = sorted(set(owners([os.path.realpath(f) for f in files]).values()))
+            parts.append(section(
+                "Data compiled in: %s" % ", ".join(os.path.basename(f) for f in files),
+                users["resource:" + resource],
+                "\n\n".join(package_notice(package) for package in packages)))
     for library in args.library:
         if "library:" + library in users:
             name, _, package_file = library.split("=")
@@ -185,6 +248,8 @@ def main():
         parts.append(section("Runtime libraries from Debian's %s" % ", ".join(packages), names,
                              package_notice(packages[0])))
 
+    if args.licence_texts:
+        parts = with_licence_texts(parts)
     with open(args.output, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(parts))
 

@@ -9,7 +9,8 @@
 #   bash tools/windows-qt.sh --prefix   print the prefix the cache has or would have
 #
 # Beside Qt, notices/ keeps what the licence notices of a program linked with it need from the
-# source (tools/qt_notices.py); a cache made without it gets it from the source fetched again.
+# source (tools/qt_notices.py); a cache made without it, or with an older layout of it, gets it
+# from the source fetched again (about 2 minutes), without building Qt again.
 #
 # PONDREL_QT_CACHE chooses the cache folder (default: ~/.cache/pondrel). Needs root (or sudo)
 # only to add a deb-src entry the first time.
@@ -75,7 +76,8 @@ upstream=${qt_version%%+*}
 prefix=$cache/qt-$upstream-mingw-w64-x86_64-$key
 
 notices=$prefix/notices
-if [ "${1:-}" = --prefix ] || [ -f "$notices/source.txt" ]; then
+layout=$(python3 "$root/tools/qt_notices.py" --layout)
+if [ "${1:-}" = --prefix ] || [ "$(cat "$notices/version.txt" 2>/dev/null)" = "$layout" ]; then
     echo "$prefix"
     exit 0
 fi
@@ -110,7 +112,9 @@ fetch_source() {
     )
 }
 keep_notices() {
-    python3 "$root/tools/qt_notices.py" "$work/source" "$notices.partial" "$qt_version"
+    python3 "$root/tools/qt_notices.py" "$work/source" "$prefix" "$notices.partial" "$qt_version" \
+        x86_64-w64-mingw32-g++-posix
+    rm -rf "$notices"
     mv "$notices.partial" "$notices"
 }
 

@@ -39,6 +39,11 @@ w=$(field Width) h=$(field Height)
 for value in "$x" "$y" "$w" "$h"; do
     [[ $value =~ ^-?[0-9]+$ ]] || { echo "FAIL: xwininfo gave no geometry: $geometry" >&2; exit 1; }
 done
-import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out"
+# Cut out of the screen with Pillow (python3-pil, which the test command installs).
+/usr/bin/python3 -c 'import sys
+from PIL import ImageGrab
+x, y, w, h = map(int, sys.argv[3:])
+ImageGrab.grab(xdisplay=sys.argv[1]).crop((x, y, x + w, y + h)).save(sys.argv[2])' \
+    "$DISPLAY" "$out" "$x" "$y" "$w" "$h"
 xdotool key alt+F4
 echo "$out: ${w}x${h} at $dpi dpi"

@@ -240,6 +240,15 @@ void CalculatorWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+// On Windows the frame is placed once more as Windows itself has it, just before the window
+// first appears: Qt's own measure of it can be wrong (under Wine by several pixels at 200 %).
+bool CalculatorWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (!placedByFrame)
+        placedByFrame = KeepFrameOnScreen(this, message, designedPosition);
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
 // The visible captions stay as designed; a screen reader tells the fields apart by these
 // names, which say what each field holds, and by the descriptions where the name is not enough.
 void CalculatorWindow::nameForAssistiveTechnology()

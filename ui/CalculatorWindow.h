@@ -23,6 +23,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void selectFirstItems();
@@ -43,4 +44,5 @@ private:
     QLineEdit *newRatingField;
     QPushButton *exitButton;
     bool placedOnScreen = false;
+    bool placedByFrame = false;
 };

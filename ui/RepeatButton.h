@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -28,5 +29,10 @@ private:
 
     std::chrono::milliseconds delay_;
     std::chrono::milliseconds interval_;
+    // A child of the button, named "repeatTimer": it ticks when the next repeat is due, which
+    // is made only while the button shows pressed.
     QTimer timer_;
+    QElapsedTimer sincePress_;
+    // The time from the press at which the next repeat is due.
+    std::chrono::milliseconds nextRepeat_{};
 };

@@ -8,7 +8,9 @@ desktop's own smooth scaling would blur it.
 A gold credit coin in front of three rising bars, with an arrow climbing out
 of it and a star in the corner: the trade rating going up with each sale.
 
-Usage: make_icon.py [OUTPUT_DIR]   (default: the app directory, one level up)
+Usage: make_icon.py [OUTPUT_DIR [SIZE ...]]
+  (default: the app directory, one level up, and every file above; with sizes, multiples of
+  32, only Pondrel-SIZE.png for each: the web page's build asks so for a phone's icons)
 
 Standard library only, and fully deterministic: no timestamps or other
 variable data go into either file, so a re-run reproduces them byte for byte.
@@ -159,14 +161,20 @@ def make_ico(rows):
 
 
 def main(argv):
-    if len(argv) > 2:
-        sys.stderr.write("usage: make_icon.py [OUTPUT_DIR]\n")
+    sizes = argv[2:]
+    if any(not size.isdigit() or int(size) == 0 or int(size) % SIZE for size in sizes):
+        sys.stderr.write("usage: make_icon.py [OUTPUT_DIR [SIZE ...]], sizes multiples of %d\n"
+                         % SIZE)
         return 2
     here = os.path.dirname(os.path.abspath(__file__))
-    out = argv[1] if len(argv) == 2 else os.path.dirname(here)
+    out = argv[1] if len(argv) >= 2 else os.path.dirname(here)
     rows = pixels()
-    files = [("Pondrel.png", make_png(rows)), ("Pondrel.ico", make_ico(rows))]
-    files += [("Pondrel-%d.png" % (SIZE * k), make_png(scaled(rows, k))) for k in SCALES]
+    if sizes:
+        files = [("Pondrel-%s.png" % size, make_png(scaled(rows, int(size) // SIZE)))
+                 for size in sizes]
+    else:
+        files = [("Pondrel.png", make_png(rows)), ("Pondrel.ico", make_ico(rows))]
+        files += [("Pondrel-%d.png" % (SIZE * k), make_png(scaled(rows, k))) for k in SCALES]
     for name, data in files:
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)

@@ -2,14 +2,17 @@
 """Checks the program's icon files: Pondrel.png decodes as 32x32 in at most 16
 colours, Pondrel.ico holds exactly one 32x32 4-bpp image showing the same
 pixels, the larger Pondrel-<size>.png show them scaled by whole pixels, and
-make_icon.py still reproduces every file byte for byte.
+make_icon.py still reproduces every file byte for byte. Given the folder the build
+made the Windows icon in, checks its every size too: 32, 64 and 256 pixels exactly the
+files above, 16, 24 and 48 each pixel the average of the area it covers (held against
+Pillow's box filter on the art enlarged to a whole multiple of the size).
 
 The pixels are decoded by Pillow (Debian's python3-pil), not by code of this
 project: a decoder written beside the encoder shares its mistakes. The files'
 headers are read here, for what Pillow does not report (bits per pixel, the
 icon's directory).
 
-Usage: check_icon.py APP_DIR WORK_DIR
+Usage: check_icon.py APP_DIR WORK_DIR [WINDOWS_ICON_DIR]
 """
 
 import io
@@ -93,6 +96,47 @@ def decode_ico(data):
     return rows
 
 
+# The Windows icon's sizes; those drawn by whole pixels are the files of the art.
+WINDOWS_SIZES = (16, 24, 32, 48, 64, 256)
+WHOLE = {32: "Pondrel.png", 64: "Pondrel-64.png", 256: "Pondrel-256.png"}
+
+
+def premultiplied(pixel):
+    r, g, b, a = pixel
+    return (r * a / 255, g * a / 255, b * a / 255, a)
+
+
+def check_windows_icon(app_dir, icon_dir):
+    art = Image.open(os.path.join(app_dir, "Pondrel-256.png")).convert("RGBA")
+    # 768 is a whole multiple of every averaged size, where the box filter averages exact areas.
+    enlarged = art.resize((768, 768), Image.NEAREST)
+    icon = Image.open(os.path.join(icon_dir, "Pondrel.ico"), formats=["ICO"])
+    found = sorted(icon.ico.sizes())
+    expect(found == [(s, s) for s in WINDOWS_SIZES], "Windows icon: sizes %r" % found)
+    for size in WINDOWS_SIZES:
+        image = icon.ico.getimage((size, size), 32).convert("RGBA")
+        png = Image.open(os.path.join(icon_dir, "Pondrel-%d.png" % size), formats=["PNG"])
+        expect(png.mode == "RGBA" and list(png.getdata()) == list(image.getdata()),
+               "Windows icon: Pondrel-%d.png is not the icon's image" % size)
+        if size in WHOLE:
+            want = Image.open(os.path.join(app_dir, WHOLE[size])).convert("RGBA")
+            expect(list(image.getdata()) == list(want.getdata()),
+                   "Windows icon: %dx%d is not %s" % (size, size, WHOLE[size]))
+            continue
+        want = enlarged.resize((size, size), Image.BOX)
+        for i, (got, ref) in enumerate(zip(image.getdata(), want.getdata())):
+            # Rounding apart: 8-bit colours, premultiplied by the filter, unpremultiplied here.
+            worst = max(abs(x - y) for x, y in zip(premultiplied(got), premultiplied(ref)))
+            expect(worst <= 2, "Windows icon: %dx%d at (%d,%d) is %r, the area's average %r"
+                   % (size, size, i % size, i // size, got, ref))
+    # The designed image leads the group, and Windows reads the 32-bit one beside it by depth.
+    designed = icon.ico.getimage((32, 32), 4).convert("RGBA")
+    expect(list(designed.getdata()) == list(icon.ico.getimage((32, 32), 32).convert("RGBA").getdata()),
+           "Windows icon: the 16-colour and the full-colour 32x32 images differ")
+    print("Windows icon: %s px, the averaged sizes within 2 of the exact area average"
+          % ", ".join(map(str, WINDOWS_SIZES)))
+
+
 def check(app_dir, work_dir):
     with open(os.path.join(app_dir, "Pondrel.png"), "rb") as f:
         png = f.read()
@@ -143,11 +187,13 @@ def check(app_dir, work_dir):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) not in (3, 4):
         sys.stderr.write(__doc__)
         return 2
     try:
         check(argv[1], argv[2])
+        if len(argv) == 4:
+            check_windows_icon(argv[1], argv[3])
     except (Failure, OSError, struct.error, subprocess.CalledProcessError) as e:
         print("FAIL: %s" % e)
         return 1

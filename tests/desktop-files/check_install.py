@@ -5,9 +5,12 @@ where freedesktop.org desktops look for them.
 
 Usage: check_install.py --cmake PATH --build-dir DIR --prefix DIR --app-dir DIR
                         --made-dir DIR [--config=NAME] [--bindir bin] [--datadir share]
+                        --manual-page NAME --appstream-id ID --languages LANGUAGE...
 
 --made-dir is where the build made the desktop entry and metainfo from their
-templates in --app-dir.
+templates in --app-dir. --languages are those the program speaks: the manual page
+and the desktop entry's texts are in English, Qt's and man's own language, and in
+each of the others.
 """
 
 import argparse
@@ -67,9 +70,10 @@ def check(args):
     categories = entry.get("Categories", "").split(";")
     for category in ("Utility", "Calculator"):
         expect(category in categories, "desktop entry: no category %s" % category)
-    for key in ("GenericName", "GenericName[ru]", "GenericName[de]",
-                "Comment", "Comment[ru]", "Comment[de]"):
-        expect(entry.get(key), "desktop entry: no %s" % key)
+    translated = [language for language in args.languages if language != "en"]
+    for key in ("GenericName", "Comment"):
+        for name in [key] + ["%s[%s]" % (key, language) for language in translated]:
+            expect(entry.get(name), "desktop entry: no %s" % name)
     # The entry's Exec names the installed program, found on the PATH.
     expect(os.path.basename(program) == entry["Exec"].split()[0],
            "desktop entry runs %r, installed is %r" % (entry["Exec"], program))
@@ -84,15 +88,15 @@ def check(args):
         with open(icon, "rb") as f, open(os.path.join(args.app_dir, source), "rb") as g:
             expect(f.read() == g.read(), "installed %s differs from %s" % (icon, source))
 
-    manual = os.path.join(prefix, args.datadir, "man", "man1", "pondrel.1")
+    manual = os.path.join(prefix, args.datadir, "man", "man1", args.manual_page)
     expect(os.path.isfile(manual), "no manual page at %s" % manual)
     # The same page in the window's other languages, where man looks under those locales.
-    for language in ("ru", "de"):
-        page = os.path.join(prefix, args.datadir, "man", language, "man1", "pondrel.1")
+    for language in translated:
+        page = os.path.join(prefix, args.datadir, "man", language, "man1", args.manual_page)
         expect(os.path.isfile(page), "no %s manual page at %s" % (language, page))
 
     metainfo = os.path.join(prefix, args.datadir, "metainfo",
-                            "io.github.pondrel.Pondrel.metainfo.xml")
+                            args.appstream_id + ".metainfo.xml")
     expect(os.path.isfile(metainfo), "no AppStream metainfo at %s" % metainfo)
     with open(metainfo, encoding="utf-8") as f:
         launchable = '<launchable type="desktop-id">%s</launchable>' % os.path.basename(desktop)
@@ -119,6 +123,9 @@ def main():
     parser.add_argument("--config", default="")
     parser.add_argument("--bindir", default="bin")
     parser.add_argument("--datadir", default="share")
+    parser.add_argument("--manual-page", required=True)
+    parser.add_argument("--appstream-id", required=True)
+    parser.add_argument("--languages", nargs="+", required=True)
     return report(check, parser.parse_args())
 
 

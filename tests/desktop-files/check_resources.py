@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compiles Pondrel.rc with the mingw-w64 resource compiler and checks what the
-executable would carry: the MAINICON icon group with its one image, and the
-version block with its numbers, texts, file type and translation.
+executable would carry: the MAINICON icon group with the designed image first and
+then every size in full colour, and the version block with its numbers, texts, file type and translation.
 
 Usage: check_resources.py --windres PATH --rc PATH --ico PATH --out PATH [--cpp PATH]
 
@@ -25,6 +25,9 @@ STANDARD_STRINGS = ("Comments", "CompanyName", "FileDescription", "FileVersion",
                     "InternalName", "LegalCopyright", "LegalTrademarks",
                     "OriginalFilename", "ProductName", "ProductVersion")
 TEXT_VERSIONS = {"FileVersion": "1.2.0.0", "ProductVersion": "1.0.0.0"}
+# The icon group's images as (size, bits per pixel): the designed 32x32 16-colour image first,
+# then every size Windows asks for, in full colour with alpha.
+ICON_IMAGES = [(32, 4), (16, 32), (24, 32), (32, 32), (48, 32), (64, 32), (256, 32)]
 
 
 def align4(n):
@@ -102,22 +105,29 @@ def check_icon(resources, ico):
            "want one icon group named MAINICON, found %r" % names)
     body = groups[0][3]
     reserved, kind, count = struct.unpack("<HHH", body[:6])
-    expect((reserved, kind, count) == (0, 1, 1),
-           "MAINICON: want one image, group says %d" % count)
-    (width, height, colours, _, planes, bits, size,
-     ident) = struct.unpack("<BBBBHHIH", body[6:20])
-    expect((width, height, colours, bits) == (32, 32, 16, 4),
-           "MAINICON: image is %dx%d, %d colours, %d bpp"
-           % (width, height, colours, bits))
-    images = [r for r in resources if r[0] == RT_ICON and r[1] == ident]
-    expect(len(images) == 1, "MAINICON: icon image %d missing" % ident)
-    image = images[0][3]
-    expect(len(image) == size, "MAINICON: image size differs from its group")
-    hsize, bw, bh, _, bbits = struct.unpack("<IiiHH", image[:16])
-    expect((hsize, bw, bh, bbits) == (40, 32, 64, 4),
-           "MAINICON: image is not a 32x32 4-bpp bitmap")
+    expect((reserved, kind) == (0, 1), "MAINICON: not an icon group")
+    entries = [struct.unpack("<BBBBHHIH", body[6 + 14 * i:20 + 14 * i]) for i in range(count)]
+    found = [(width or 256, bits) for width, _, _, _, _, bits, _, _ in entries]
+    expect(found == ICON_IMAGES, "MAINICON holds (size, bits) %r, want %r" % (found, ICON_IMAGES))
     offset, = struct.unpack("<I", ico[18:22])
-    expect(image == ico[offset:], "MAINICON: image is not the one in Pondrel.ico")
+    for width, height, colours, _, _, bits, size, ident in entries:
+        width, height = width or 256, height or 256
+        what = "MAINICON %dx%d %d-bit" % (width, height, bits)
+        expect(width == height, "%s: not square" % what)
+        images = [r for r in resources if r[0] == RT_ICON and r[1] == ident]
+        expect(len(images) == 1, "%s: icon image %d missing" % (what, ident))
+        image = images[0][3]
+        expect(len(image) == size, "%s: image size differs from its group" % what)
+        if bits == 4:
+            expect(colours == 16, "%s: %d colours" % (what, colours))
+            expect(image == ico[offset:], "%s: not the designed image of Pondrel.ico" % what)
+        elif image.startswith(b"\x89PNG"):
+            ihdr = struct.unpack(">IIBB", image[16:26])
+            expect(ihdr == (width, height, 8, 6), "%s: PNG %r, not 8-bit RGBA" % (what, ihdr))
+        else:
+            header = struct.unpack("<IiiHH", image[:16])
+            expect(header == (40, width, 2 * height, 1, 32),
+                   "%s: bitmap header %r, not 32 bits per pixel" % (what, header))
 
 
 def check_version(resources):
@@ -217,7 +227,7 @@ def main():
     except (Failure, OSError, struct.error) as e:
         print("FAIL: %s" % e)
         return 1
-    print("resources: MAINICON 32x32 4-bpp; version 1.2.0.0 / 1.2.0.0, "
+    print("resources: MAINICON 32x32 4-bpp first, then 16 to 256 in 32 bits; version 1.2.0.0 / 1.2.0.0, "
           "texts 1.2.0.0 / 1.0.0.0, VFT_APP, Russian 1251")
     return 0
 

@@ -1,5 +1,6 @@
 #include "ResultTexts.h"
 #include "Rating.h"
+#include "RatingCases.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace
 {
 
 using namespace rating;
+using rating_cases::TextsCases;
 
 struct PointsCase {
     const char *name;
@@ -104,52 +106,9 @@ TEST(FormatProc, AtLeastOneDigit)
     }
 }
 
-struct TextsCase {
-    const char *name;
-    TRatingInput input;
-    const char *procText;
-    TResultTexts texts;
-};
-
 TEST(MakeResultTexts, FromTheCalculation)
 {
-    const TextsCase cases[] = {
-        {"start-up", {0, 0, 0, 1, 0}, "0", {"0", "0", "Salesman", "0", "0"}},
-        {"one 5MW Shield", {0, 0, 1, 1, 0}, "0", {"0", "600", "Advanced Privateer", "50", "600"}},
-        {"carry at a rank's start",
-         {10, 0, 1, 1, 0},
-         "0",
-         {"200", "600", "Professional Privateer", "0", "800"}},
-        {"carry from the last half percent",
-         {0, 0, 6, 3, 4},
-         "0",
-         {"0", "200", "Privateer", "0", "200"}},
-        {"capped", {29, 99, 12, 5, 0}, "99", {"9950000", "26390", "SUPRAVEL", "0", "10 000 000"}},
-        {"capped by the old rating alone",
-         {29, 100, 0, 1, 0},
-         "100",
-         {"10000000", "0", "SUPRAVEL", "0", "10 000 000"}},
-        {"half a point shows 1", {0, 25, 0, 1, 0}, "25", {"1", "0", "Salesman", "25", "1"}},
-        {"3.5 shows 4", {1, 50, 0, 1, 0}, "50", {"4", "0", "Advanced Salesman", "50", "4"}},
-        {"14.5 shows 15", {3, 45, 0, 1, 0}, "45", {"15", "0", "Trader", "45", "15"}},
-        {"emptied progress echoes empty", {0, 0, 4, 7, 2}, "", {"0", "0", "Salesman", "", "0"}},
-        {"leading zero is echoed", {0, 5, 0, 1, 0}, "05", {"0", "0", "Salesman", "05", "0"}},
-        {"negative half point", {0, -25, 0, 1, 0}, "-25", {"-1", "0", "Salesman", "-25", "-1"}},
-        {"negative below half shows 0",
-         {0, -24, 0, 1, 0},
-         "-24",
-         {"0", "0", "Salesman", "-24", "0"}},
-        {"unrewarded negative count", {0, 0, 0, -5, 0}, "0", {"0", "0", "Salesman", "0", "0"}},
-        {"minus one 5MW Shield",
-         {0, 0, 1, -1, 0},
-         "0",
-         {"0", "-600", "Salesman", "-30000", "-600"}},
-        {"minus 9999 GHEPT",
-         {0, 0, 12, -9999, 4},
-         "0",
-         {"0", "-52774537", "Salesman", "-2638726866", "-52774537"}},
-    };
-    for (const auto &tc : cases) {
+    for (const auto &tc : TextsCases) {
         SCOPED_TRACE(tc.name);
         const TResultTexts texts =
             MakeResultTexts(ComputeRating(tc.input), tc.input.RankIndex, tc.procText);

@@ -5,6 +5,7 @@ exact list of files, their owners and modes; that the packaged, stripped pondrel
 runs; and lintian, which must report no error and no warning beyond the few named below.
 
 Usage: check_deb.py --cpack PATH --config CPackConfig.cmake --out DIR --version VERSION
+                    --manual-page NAME --appstream-id ID --languages LANGUAGE...
                     [--lintian PATH]
 """
 
@@ -20,20 +21,26 @@ from checks import expect, report  # noqa: E402
 
 # What the package installs, and nothing else.
 PROGRAMS = {"usr/bin/pondrel", "usr/bin/pondrel-calc"}
-DATA = {
-    "usr/share/man/man1/pondrel.1.gz",
-    "usr/share/man/ru/man1/pondrel.1.gz",
-    "usr/share/man/de/man1/pondrel.1.gz",
-    "usr/share/man/man1/pondrel-calc.1.gz",
-    "usr/share/bash-completion/completions/pondrel-calc",
-    "usr/share/applications/pondrel.desktop",
-    "usr/share/metainfo/io.github.pondrel.Pondrel.metainfo.xml",
-    "usr/share/doc/pondrel/copyright",
-    "usr/share/doc/pondrel/changelog.gz",
-    "usr/share/doc/pondrel/THIRD-PARTY-NOTICES",
-    # The window's title bar on Wayland, a Qt plugin in the program's own folder.
-    "usr/lib/pondrel/plugins/wayland-decoration-client/libpondrel_title_bar.so",
-} | {"usr/share/icons/hicolor/%dx%d/apps/pondrel.png" % (s, s) for s in (32, 64, 128, 256)}
+
+
+def data_files(manual_page, appstream_id, languages):
+    """The package's other files: the window's manual page in English (man's own language)
+    and in each other language the program speaks."""
+    return {
+        "usr/share/man/man1/%s.gz" % manual_page,
+        "usr/share/man/man1/pondrel-calc.1.gz",
+        "usr/share/bash-completion/completions/pondrel-calc",
+        "usr/share/applications/pondrel.desktop",
+        "usr/share/metainfo/%s.metainfo.xml" % appstream_id,
+        "usr/share/doc/pondrel/copyright",
+        "usr/share/doc/pondrel/changelog.gz",
+        "usr/share/doc/pondrel/THIRD-PARTY-NOTICES",
+        # The window's title bar on Wayland, a Qt plugin in the program's own folder.
+        "usr/lib/pondrel/plugins/wayland-decoration-client/libpondrel_title_bar.so",
+    } | {"usr/share/man/%s/man1/%s.gz" % (language, manual_page)
+         for language in languages if language != "en"
+         } | {"usr/share/icons/hicolor/%dx%d/apps/pondrel.png" % (s, s)
+              for s in (32, 64, 128, 256)}
 
 # Shared libraries the window links: present only if dpkg-shlibdeps read the programs.
 LINKED = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6")
@@ -94,16 +101,17 @@ def check_fields(deb, arch, version):
              fields["Installed-Size"], fields["Depends"], fields.get("Recommends", "")))
 
 
-def check_contents(deb):
+def check_contents(deb, args):
+    data = data_files(args.manual_page, args.appstream_id, args.languages)
     files = {}
     for line in output(["dpkg-deb", "--contents", deb]).splitlines():
         mode, owner, _, _, _, path = line.split(None, 5)
         expect(owner == "root/root", "%s owned by %s" % (path, owner))
         if not mode.startswith("d"):
             files[path[2:] if path.startswith("./") else path] = mode
-    expect(set(files) == PROGRAMS | DATA,
+    expect(set(files) == PROGRAMS | data,
            "files differ; missing: %s; unexpected: %s"
-           % (sorted((PROGRAMS | DATA) - set(files)), sorted(set(files) - PROGRAMS - DATA)))
+           % (sorted((PROGRAMS | data) - set(files)), sorted(set(files) - PROGRAMS - data)))
     for path, mode in files.items():
         want = "-rwxr-xr-x" if path in PROGRAMS else "-rw-r--r--"
         expect(mode == want, "%s has mode %s, want %s" % (path, mode, want))
@@ -142,7 +150,7 @@ def check(args):
     deb, arch = make_package(args)
     print("package: %s, %d bytes" % (os.path.basename(deb), os.path.getsize(deb)))
     check_fields(deb, arch, args.version)
-    check_contents(deb)
+    check_contents(deb, args)
     check_program(deb, args.out, args.version)
     check_lintian(deb, args.lintian)
 
@@ -153,6 +161,9 @@ def main():
     parser.add_argument("--config", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--manual-page", required=True)
+    parser.add_argument("--appstream-id", required=True)
+    parser.add_argument("--languages", nargs="+", required=True)
     parser.add_argument("--lintian", default="")
     return report(check, parser.parse_args())
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release's files a second time, as the release preset does, in another folder whose
-# path has a space, and checks that Pondrel.exe, pondrel-calc.exe, the Windows zip and the Debian
-# package come out the same to the byte as those of the first build; where they do not,
-# diffoscope shows what differs.
+# path has a space, and checks that Pondrel.exe, pondrel-calc.exe, the Windows zip and installer,
+# the Debian package, the web page's module, single file and zipped folder come out the same to the
+# byte as those of the first build; where they do not, diffoscope shows what differs.
 #
 #   check_reproducible.sh SOURCE_DIR FIRST_BUILD WORK_DIR
 set -euo pipefail
@@ -39,7 +39,9 @@ done
 version=$(cached CMAKE_PROJECT_VERSION)
 differ=0
 for file in windows/x86_64/Pondrel.exe windows/x86_64/calc/pondrel-calc.exe \
-    "windows/x86_64/Pondrel-$version-windows-x64.zip" "deb/pondrel_${version}_$(dpkg --print-architecture).deb"; do
+    "windows/x86_64/Pondrel-$version-windows-x64.zip" "windows/x86_64/Pondrel-$version-windows-x64.msi" \
+    "deb/pondrel_${version}_$(dpkg --print-architecture).deb" \
+    web/site/pondrel.wasm "web/pondrel-$version.html" "web/pondrel-$version-web.zip"; do
     [ -f "$first/$file" ] && [ -f "$second/$file" ] || fail "no $file in both builds"
     if cmp -s "$first/$file" "$second/$file"; then
         echo "ok: $file the same ($(sha256sum <"$first/$file" | cut -c1-16)…, $(stat -c %s "$first/$file") bytes)"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The release zip as a Windows player meets it, under Wine: unpacked into a folder whose path has
-# spaces and Cyrillic, it holds exactly the five files, its text files with Windows' line ends;
+# spaces and Cyrillic, it holds exactly the six files, its text files with Windows' line ends;
 # Pondrel.exe started from there shows its window and ends with code 0 by its exit button;
 # pondrel-calc.exe from there answers a sale as the native program does; and the zipped
 # Pondrel.exe carries the release's version.
@@ -29,14 +29,15 @@ windows_folder='C:\Users\Игрок\Games\Pondrel 1.02'
 mkdir -p "$folder"
 python3 -m zipfile -e "$zip" "$folder"
 listed=$(cd "$folder" && ls | tr '\n' ' ')
-[ "$listed" = "LICENSE.txt Pondrel.exe README.txt THIRD-PARTY-NOTICES.txt pondrel-calc.exe " ] ||
+[ "$listed" = "LICENSE.txt Pondrel.exe README.txt THIRD-PARTY-NOTICES.txt pondrel-calc.exe pondrel-calc.schema.json " ] ||
     fail "the zip holds $listed"
 for text in LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt; do
     lines=$(grep -c '' "$folder/$text")
     crlf=$(grep -c $'\r$' "$folder/$text" || true)
     [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] || fail "$text: $crlf of $lines lines end in CRLF"
 done
-echo "ok: the zip unpacks into $windows_folder with its five files, the texts in CRLF"
+grep -q 'pondrel-calc.schema.json' "$folder/README.txt" || fail "README.txt does not name the schema"
+echo "ok: the zip unpacks into $windows_folder with its six files, the texts in CRLF"
 
 # The version block as the resource compiler reads it back from the file.
 resources=$("$windres" -i "$folder/Pondrel.exe" -O rc)

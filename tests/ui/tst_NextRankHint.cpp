@@ -174,24 +174,24 @@ void tst_NextRankHint::hintInEnglishAndGerman_data()
 
     QTest::newRow("English: one more unit")
         << QLocale::English << 0 << "0" << 1 << "1" << 0
-        << QStringLiteral("To “Professional Privateer”: 1 more unit");
+        << QStringLiteral("1 more unit to reach “Professional Privateer”");
     QTest::newRow("English: more units")
         << QLocale::English << 10 << "0" << 6 << "5" << 4
-        << QStringLiteral("To “Professional Privateer”: 4 more units");
+        << QStringLiteral("4 more units to reach “Professional Privateer”");
     QTest::newRow("English: the sale earns nothing")
         << QLocale::English << 3 << "50" << 1 << "10" << 1
-        << QStringLiteral("This sale earns no rating");
+        << QStringLiteral("This sale earns no points");
     QTest::newRow("English: capped")
         << QLocale::English << 29 << "99" << 12 << "5" << 0 << QStringLiteral("Top rating reached");
     QTest::newRow("English: full sales and the rest")
         << QLocale::English << 28 << "0" << 6 << "1" << 4
-        << QStringLiteral(
-               "To “Pan-Galactic Tycoon”: 44786 more units (total 44787 = 2 × 15000 + 14787)");
+        << QStringLiteral("44786 more units to reach “Pan-Galactic Tycoon” (44787 in all = 2 × "
+                          "15000 + 14787)");
     QTest::newRow("German: one more unit")
         << QLocale::German << 0 << "0" << 1 << "1" << 0
-        << QStringLiteral("Bis „Professional Privateer“: noch 1 Stück");
+        << QStringLiteral("Noch 1 Stück bis „Professional Privateer“");
     QTest::newRow("German: the top display") << QLocale::German << 29 << "0" << 12 << "1" << 0
-                                             << QStringLiteral("Bis „SUPRAVEL“: noch 942 Stück");
+                                             << QStringLiteral("Noch 942 Stück bis „SUPRAVEL“");
     QTest::newRow("German: the sale earns nothing")
         << QLocale::German << 3 << "50" << 1 << "10" << 1
         << QStringLiteral("Dieser Verkauf bringt keine Punkte");
@@ -200,7 +200,7 @@ void tst_NextRankHint::hintInEnglishAndGerman_data()
     QTest::newRow("German: full sales and the rest")
         << QLocale::German << 28 << "0" << 6 << "20000" << 4
         << QStringLiteral(
-               "Bis „Pan-Galactic Tycoon“: noch 24787 Stück (insgesamt 44787 = 2 × 15000 + 14787)");
+               "Noch 24787 Stück bis „Pan-Galactic Tycoon“ (insgesamt 44787 = 2 × 15000 + 14787)");
 }
 
 void tst_NextRankHint::hintInEnglishAndGerman()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 using user::leave;
@@ -275,17 +276,31 @@ void tst_WindowInput::heldButtonRepeats()
     QCOMPARE(results(), expectedResults());
 }
 
+// The repeat keeps its schedule while the pointer is off (comingBackKeepsThePressSchedule): its
+// timer ticks when each repeat is due, and would step, had dragging off not paused it. Ticks
+// waited for, rather than a time, so a busy machine can only make the check later.
 void tst_WindowInput::draggingOffPausesTheRepeat()
 {
     QToolButton *up = button(seRank, "upButton");
     QVERIFY(up);
+    auto *repeatTimer = up->findChild<QTimer *>(QStringLiteral("repeatTimer"));
+    QVERIFY2(repeatTimer, "the spin button's repeat timer must exist");
+    QSignalSpy ticks(repeatTimer, &QTimer::timeout);
+    const QPoint off(up->width() + 30, up->height() + 30);
+
     QTest::mousePress(up, Qt::LeftButton);
-    QTest::mouseMove(up, QPoint(up->width() + 30, up->height() + 30));
-    QTest::qWait(700);
-    QCOMPARE(seRank->text(), QStringLiteral("0"));
+    QTest::mouseMove(up, off);
+    QVERIFY2(repeatTimer->isActive(), "the held button must keep its repeat due");
+    // A machine stalled before the pointer went off may have let a repeat through.
+    const QString whenOff = seRank->text();
+    const qsizetype ticksWhenOff = ticks.count();
+    // The first repeat and those after it fall while the pointer is off (a timer that fires a
+    // moment early ticks once more for the same repeat).
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= ticksWhenOff + 4, 10000);
+    QCOMPARE(seRank->text(), whenOff);
     // Released away from the button: no step either.
-    QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(up->width() + 30, up->height() + 30));
-    QCOMPARE(seRank->text(), QStringLiteral("0"));
+    QTest::mouseRelease(up, Qt::LeftButton, {}, off);
+    QCOMPARE(seRank->text(), whenOff);
 }
 
 void tst_WindowInput::comingBackKeepsThePressSchedule_data()

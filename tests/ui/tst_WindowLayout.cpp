@@ -20,6 +20,10 @@
 #include <cstdlib>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace
 {
 
@@ -187,9 +191,17 @@ void tst_WindowLayout::windowSettings()
     QCOMPARE(w.size(), QSize(458, 146));
     QCOMPARE(w.minimumSize(), QSize(458, 146));
     QCOMPARE(w.maximumSize(), QSize(458, 146));
+#ifdef Q_OS_WIN
+    // The frame where Windows has it, which is what the player sees: Qt's own measure of the
+    // frame can be wrong (under Wine 8 it is narrower than the client area).
+    RECT frame;
+    QVERIFY(GetWindowRect(HWND(w.winId()), &frame));
+    QCOMPARE(QPoint(frame.left, frame.top), QPoint(287, 164));
+#else
     // Wayland lets only the compositor place a window.
     if (!onWayland())
         QCOMPARE(w.pos(), QPoint(287, 164));
+#endif
 
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -461,7 +473,24 @@ void tst_WindowLayout::applicationIdentity()
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.0"));
     const QIcon icon = QApplication::windowIcon();
     QVERIFY2(!icon.isNull(), "the icon is compiled in");
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+#ifdef Q_OS_WIN
+    // Every size the title bar, the taskbar and Alt+Tab ask for at 100 % to 200 %, and more.
+    const QList<int> sizes{16, 24, 32, 48, 64, 256};
+#else
+    // The desktop takes the larger ones from the installed icon theme.
+    const QList<int> sizes{32};
+#endif
+    QList<int> available;
+    for (const QSize size : icon.availableSizes()) {
+        QCOMPARE(size.height(), size.width());
+        available.append(size.width());
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), size);
+        QVERIFY2(image.hasAlphaChannel(), "the icon's background is transparent");
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    }
+    std::sort(available.begin(), available.end());
+    QCOMPARE(available, sizes);
     QCOMPARE(w.windowIcon().cacheKey(), icon.cacheKey());
     QCOMPARE(w.windowTitle(), QStringLiteral("Торговый рейтинг"));
 }

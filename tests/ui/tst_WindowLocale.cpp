@@ -25,7 +25,14 @@ QString expectedLanguage()
     return qEnvironmentVariable("POND_EXPECTED_LANGUAGE");
 }
 
-const QStringList languages = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("de")};
+// The codes of the languages the window speaks.
+QStringList windowLanguageCodes()
+{
+    QStringList codes;
+    for (const QLocale::Language language : WindowLanguages())
+        codes.append(QLocale::languageToCode(language));
+    return codes;
+}
 
 } // namespace
 
@@ -63,8 +70,12 @@ private slots:
 // rather than skips.
 void tst_WindowLocale::initTestCase()
 {
-    QVERIFY2(languages.contains(expectedLanguage()),
-             "POND_EXPECTED_LANGUAGE must name ru, en or de");
+    QVERIFY2(!WindowLanguages().contains(QLocale::AnyLanguage),
+             qPrintable("a language the window speaks is unknown to Qt: " +
+                        windowLanguageCodes().join(u',')));
+    QVERIFY2(windowLanguageCodes().contains(expectedLanguage()),
+             qPrintable("POND_EXPECTED_LANGUAGE must name one of " +
+                        windowLanguageCodes().join(u',')));
     qInfo("desktop languages: %s; expected: %s",
           qPrintable(QLocale::system().uiLanguages().join(u',')), qPrintable(expectedLanguage()));
     if (expectedLanguage() != u"en") {
@@ -185,30 +196,30 @@ void tst_WindowLocale::screenReaderHearsTheLanguage_data()
     };
     row("cbRank", "Исходный ранг", "Current rank", "Aktueller Rang", "Ранг до продажи",
         "Rank before the sale", "Rang vor dem Verkauf");
-    row("seRank", "Прогресс, %", "Progress, %", "Fortschritt, %", "Прогресс внутри исходного ранга",
-        "Progress within the current rank", "Fortschritt im aktuellen Rang");
+    row("seRank", "Прогресс, %", "Progress (%)", "Fortschritt in %",
+        "Прогресс внутри исходного ранга", "Progress within the current rank",
+        "Fortschritt im aktuellen Rang");
     row("cbGoods", "Товар", "Ware", "Ware", "Продаваемый товар", "Ware to sell",
         "Zu verkaufende Ware");
-    row("seGoods", "Количество, шт.", "Units", "Menge, Stk.", "Число продаваемых единиц",
+    row("seGoods", "Количество, шт.", "Units", "Stückzahl", "Число продаваемых единиц",
         "Number of units to sell", "Zu verkaufende Stückzahl");
-    row("cbRace", "Раса", "Race", "Rasse", "Раса покупателя", "Race of the buyer",
-        "Rasse des Käufers");
-    row("edOldRating", "Исходный рейтинг, очки", "Current rating, points", "Aktuelle Punkte",
+    row("cbRace", "Раса", "Race", "Rasse", "Раса покупателя", "Buyer’s race", "Rasse des Käufers");
+    row("edOldRating", "Исходный рейтинг, очки", "Current rating (points)", "Aktuelle Punkte",
         "Рейтинг до продажи", "Rating before the sale", "Punkte vor dem Verkauf");
-    row("edDelta", "Прибавка, очки", "Gain, points", "Zuwachs, Punkte", "Очки за эту продажу",
+    row("edDelta", "Прибавка, очки", "Points gained", "Punktezuwachs", "Очки за эту продажу",
         "Points this sale earns", "Punkte für diesen Verkauf");
     // Its description is the hint: nobody rewards the 1MW Shield the window starts with.
     row("edNewRank", "Итоговый ранг", "New rank", "Neuer Rang", "Эта продажа не даёт рейтинга",
-        "This sale earns no rating", "Dieser Verkauf bringt keine Punkte");
-    row("edNewProc", "Итоговый прогресс, %", "New progress, %", "Neuer Fortschritt, %",
+        "This sale earns no points", "Dieser Verkauf bringt keine Punkte");
+    row("edNewProc", "Итоговый прогресс, %", "New progress (%)", "Neuer Fortschritt in %",
         "Прогресс внутри итогового ранга", "Progress within the new rank",
         "Fortschritt im neuen Rang");
-    row("edNewRating", "Итоговый рейтинг, очки", "New rating, points", "Neue Punkte",
+    row("edNewRating", "Итоговый рейтинг, очки", "New rating (points)", "Neue Punkte",
         "Рейтинг после продажи", "Rating after the sale", "Punkte nach dem Verkauf");
-    row("seRank/upButton", "Больше", "More", "Mehr", "", "", "");
-    row("seRank/downButton", "Меньше", "Less", "Weniger", "", "", "");
-    row("seGoods/upButton", "Больше", "More", "Mehr", "", "", "");
-    row("seGoods/downButton", "Меньше", "Less", "Weniger", "", "", "");
+    row("seRank/upButton", "Больше", "Increase", "Erhöhen", "", "", "");
+    row("seRank/downButton", "Меньше", "Decrease", "Verringern", "", "", "");
+    row("seGoods/upButton", "Больше", "Increase", "Erhöhen", "", "", "");
+    row("seGoods/downButton", "Меньше", "Decrease", "Verringern", "", "", "");
     row("BitBtn1", "Выход", "Exit", "Beenden", "", "", "");
 }
 

@@ -22,6 +22,12 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QtMath>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using user::pick;
 
@@ -206,11 +212,12 @@ void tst_WindowScale::windowStaysOnTheScreen()
 {
     if (onWayland())
         QSKIP("only the compositor places a window on Wayland");
+    QCOMPARE(form->size(), QSize(458, 146));
+#ifndef Q_OS_WIN
     const QRect available = form->screen()->availableGeometry();
     const QRect frame = form->frameGeometry();
     qInfo("frame %d,%d %dx%d in %d,%d %dx%d", frame.x(), frame.y(), frame.width(), frame.height(),
           available.x(), available.y(), available.width(), available.height());
-    QCOMPARE(form->size(), QSize(458, 146));
 
     const struct {
         const char *axis;
@@ -224,10 +231,69 @@ void tst_WindowScale::windowStaysOnTheScreen()
         if (designed >= first && designed + length - 1 <= last)
             QVERIFY2(start == designed, where + ": the designed place fits and is kept");
         else if (length <= last - first + 1)
-            QVERIFY2(start == last + 1 - length, where + ": moved just inside the far edge");
+            // One short where the scaled area is rounded up from a part of a pixel (569 for
+            // 1280 / 2.25): the frame then ends on the screen's own last pixel, checked below.
+            QVERIFY2(start == last + 1 - length || start == last - length,
+                     where + ": moved just inside the far edge");
         else
             QVERIFY2(start == first, where + ": larger than the screen, kept from its start");
     }
+
+#endif
+
+    // The same in the screen's own pixels, where neither the frame nor the area is rounded: at
+    // 225 % a frame whose scaled edge was inside stood a pixel past the screen's. Moving back or
+    // forward rounds to whole scaled pixels, so the frame may stop short of an edge by less than
+    // one.
+    const QPlatformWindow *const platformWindow = form->windowHandle()->handle();
+    QVERIFY2(platformWindow, "the window is shown");
+    const qreal scale = form->windowHandle()->devicePixelRatio() / platformWindow->devicePixelRatio();
+    const auto inScreenPixels = [scale](const char *whose, QRect frame, QRect area) {
+        qInfo("in the screen's pixels as %s, scale %g: frame %d,%d %dx%d in %d,%d %dx%d", whose,
+              scale, frame.x(), frame.y(), frame.width(), frame.height(), area.x(), area.y(),
+              area.width(), area.height());
+        const struct {
+            const char *axis;
+            int designed, start, length, first, last;
+        } axes[] = {
+            {"x", qRound(287 * scale), frame.left(), frame.width(), area.left(), area.right()},
+            {"y", qRound(164 * scale), frame.top(), frame.height(), area.top(), area.bottom()},
+        };
+        for (const auto &[axis, designed, start, length, first, last] : axes) {
+            const QByteArray where = QByteArray(whose) + ": " + axis + " at " +
+                                     QByteArray::number(start) + " of " +
+                                     QByteArray::number(first) + " to " + QByteArray::number(last);
+            if (designed >= first && designed + length - 1 <= last) {
+                QVERIFY2(qAbs(start - designed) <= 1,
+                         where + ": the designed place fits and is kept");
+            } else if (length <= last - first + 1) {
+                const int gap = last - (start + length - 1);
+                QVERIFY2(gap >= 0, where + ": the frame's far edge is on the screen");
+                QVERIFY2(gap < scale + 1, where + ": moved just inside the far edge");
+            } else {
+                QVERIFY2(start >= first && start - first < scale + 1,
+                         where + ": larger than the screen, kept from its start");
+            }
+        }
+    };
+#ifndef Q_OS_WIN
+    inScreenPixels("Qt knows them",
+                   platformWindow->geometry().marginsAdded(platformWindow->frameMargins()),
+                   form->screen()->handle()->availableGeometry());
+#else
+    // Under Windows, as Windows has them: Qt's own measure of the frame can be wrong (under
+    // Wine 8 it is narrower than the client area), and the window is placed by Windows' measure.
+    const HWND window = HWND(form->winId());
+    RECT outer;
+    QVERIFY(GetWindowRect(window, &outer));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    QVERIFY(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT work = monitor.rcWork;
+    inScreenPixels("Windows has them",
+                   QRect(QPoint(outer.left, outer.top), QPoint(outer.right - 1, outer.bottom - 1)),
+                   QRect(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1)));
+#endif
 }
 
 void tst_WindowScale::captionFitsItsPlace_data()

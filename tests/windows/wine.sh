@@ -8,17 +8,22 @@
 #   wine.sh run PROGRAM…   run a Windows program in the session, with its exit code
 #   wine.sh suite TEST…    run a Qt Test program with Qt's Windows platform plugin, its report
 #                          on standard output, through no_dialog.exe from the same folder: a
-#                          message box fails it at once rather than wait for a click
+#                          message box fails it at once rather than wait for a click, and one
+#                          that ends before its first test fails with what it printed
 #   wine.sh stop           stop Wine and the X server
 #
 # WINE names Wine for 64-bit programs (default: wine64). WINE_DPI sets the screen's resolution a
 # program starts with, as Windows' display scaling does (default 96, that is 100 %; 144 is
-# 150 %). Wine's log is silenced: the programs' own output is what the checks read.
+# 150 %). Wine's log is silenced, but for its errors while a suite runs: the programs' own
+# output is what the checks read.
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix}"
+# A suite's run keeps Wine's errors, which say why a program ended before it could.
+suite_debug=${WINEDEBUG:--all,err+all}
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko to install into the fresh prefix: the programs need neither.
-export WINEDLLOVERRIDES=mscoree,mshtml=
+# No Mono or Gecko to install into the fresh prefix: the programs need neither. No desktop entries
+# of Wine's either: a shortcut an installer makes stays in the prefix, out of this machine's menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=${WINE:-wine64}
 state=$WINEPREFIX.session
 server=$(dirname "$(readlink -f "$(command -v "$wine")")")/wineserver
@@ -69,10 +74,19 @@ session() {
     set_dpi
 }
 
+# Ends the session and waits until it is gone: a Wine server still ending would hold the prefix
+# that start removes next, and an X server still ending the display its successor is given.
 stop() {
-    "$server" -k 2>/dev/null || true
+    end_server
     if [ -f "$state/xvfb.pid" ]; then
-        kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+        local xvfb
+        xvfb=$(cat "$state/xvfb.pid")
+        kill "$xvfb" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        ! kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: Xvfb ($xvfb) did not end in 10 s"; exit 1; }
     fi
     rm -rf "$state"
 }
@@ -127,24 +141,28 @@ run)
 suite)
     shift
     # Wine passes no QT_ variable to a Windows program, so the platform is chosen by argument;
-    # the report goes to a file, since a Qt Test program's standard output does not come through.
+    # Qt Test writes its report to a file, read back here. What else the program prints is
+    # kept apart: Qt's own messages, which without a console would go to the debugger (Wine
+    # passes WINEQT_X as QT_X), and Wine's errors.
     report=$(mktemp "$state/report.XXXXXX")
+    printed=$(mktemp "$state/printed.XXXXXX")
     guard=$(dirname "$1")/no_dialog.exe
     [ -f "$guard" ] || { echo "FAIL: no $guard beside the suite"; exit 1; }
     session
-    # A program that ends before its first test leaves the report empty, with only its status
-    # to go by: one that could not start in a session just started again, which was seen once
-    # in many runs. Such a start is tried once more; a suite that fails a test is not.
-    for attempt in 1 2; do
-        status=0
-        "$wine" "$guard" "$1" -platform windows -o "Z:${report//\//\\},txt" "${@:2}" ||
-            status=$?
-        [ -s "$report" ] && break
-        echo "$(basename "$1") ended with status $status and wrote no report (start $attempt of 2)"
-        [ "$status" != 0 ] || break
-    done
-    cat "$report"
-    rm -f "$report"
+    status=0
+    WINEDEBUG=$suite_debug WINEQT_FORCE_STDERR_LOGGING=1 "$wine" "$guard" "$1" -platform windows \
+        -o "Z:${report//\//\\},txt" "${@:2}" >"$printed" 2>&1 || status=$?
+    if [ -s "$report" ]; then
+        cat "$report"
+        [ "$status" = 0 ] || { echo "$(basename "$1") printed:"; cat "$printed"; }
+    else
+        # Ended before its first test: what it printed is all there is to say why.
+        echo "FAIL: $(basename "$1") ended with status $status before its first test, writing no" \
+            "report; it printed:"
+        if [ -s "$printed" ]; then cat "$printed"; else echo "(nothing)"; fi
+        [ "$status" != 0 ] || status=1
+    fi
+    rm -f "$report" "$printed"
     exit "$status"
     ;;
 stop)

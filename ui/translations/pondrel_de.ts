@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Прогресс, %</source>
-        <translation>Fortschritt, %</translation>
+        <translation>Fortschritt in %</translation>
     </message>
     <message>
         <source>Прогресс внутри исходного ранга</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Количество, шт.</source>
-        <translation>Menge, Stk.</translation>
+        <translation>Stückzahl</translation>
     </message>
     <message>
         <source>Число продаваемых единиц</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Прибавка, очки</source>
-        <translation>Zuwachs, Punkte</translation>
+        <translation>Punktezuwachs</translation>
     </message>
     <message>
         <source>Очки за эту продажу</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Итоговый прогресс, %</source>
-        <translation>Neuer Fortschritt, %</translation>
+        <translation>Neuer Fortschritt in %</translation>
     </message>
     <message>
         <source>Прогресс внутри итогового ранга</source>
@@ -129,8 +129,8 @@
     <message numerus="yes">
         <source>До «%1»: ещё %n шт.</source>
         <translation>
-            <numerusform>Bis „%1“: noch %n Stück</numerusform>
-            <numerusform>Bis „%1“: noch %n Stück</numerusform>
+            <numerusform>Noch %n Stück bis „%1“</numerusform>
+            <numerusform>Noch %n Stück bis „%1“</numerusform>
         </translation>
     </message>
     <message>
@@ -146,11 +146,35 @@
     <name>SpinField</name>
     <message>
         <source>Больше</source>
-        <translation>Mehr</translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <source>Меньше</source>
-        <translation>Weniger</translation>
+        <translation>Verringern</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Калькулятор торгового рейтинга: рейтинг, ранг и прогресс после продажи</source>
+        <translation>Handelsrang-Rechner: Punkte, Rang und Fortschritt nach einem Verkauf</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <extracomment>The name of the page&apos;s language, in that language: the language choice lists it so.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Здесь можно вводить только цифры, + и -</source>
+        <translation>Hier können nur Ziffern, + und - eingegeben werden</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить калькулятор</source>
+        <translation>Der Rechner konnte nicht geladen werden</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Прогресс, %</source>
-        <translation>Progress, %</translation>
+        <translation>Progress (%)</translation>
     </message>
     <message>
         <source>Прогресс внутри исходного ранга</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Раса покупателя</source>
-        <translation>Race of the buyer</translation>
+        <translation>Buyer’s race</translation>
     </message>
     <message>
         <source>Исходный рейтинг, очки</source>
-        <translation>Current rating, points</translation>
+        <translation>Current rating (points)</translation>
     </message>
     <message>
         <source>Рейтинг до продажи</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Прибавка, очки</source>
-        <translation>Gain, points</translation>
+        <translation>Points gained</translation>
     </message>
     <message>
         <source>Очки за эту продажу</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Итоговый прогресс, %</source>
-        <translation>New progress, %</translation>
+        <translation>New progress (%)</translation>
     </message>
     <message>
         <source>Прогресс внутри итогового ранга</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Итоговый рейтинг, очки</source>
-        <translation>New rating, points</translation>
+        <translation>New rating (points)</translation>
     </message>
     <message>
         <source>Рейтинг после продажи</source>
@@ -120,37 +120,61 @@
     </message>
     <message>
         <source>Эта продажа не даёт рейтинга</source>
-        <translation>This sale earns no rating</translation>
+        <translation>This sale earns no points</translation>
     </message>
     <message>
         <source>До «%1» этим товаром не дойти</source>
-        <translation>This ware cannot reach “%1”</translation>
+        <translation>“%1” cannot be reached with this ware</translation>
     </message>
     <message numerus="yes">
         <source>До «%1»: ещё %n шт.</source>
         <translation>
-            <numerusform>To “%1”: %n more unit</numerusform>
-            <numerusform>To “%1”: %n more units</numerusform>
+            <numerusform>%n more unit to reach “%1”</numerusform>
+            <numerusform>%n more units to reach “%1”</numerusform>
         </translation>
     </message>
     <message>
         <source> (всего %1 = %2 × %3 + %4)</source>
-        <translation> (total %1 = %2 × %3 + %4)</translation>
+        <translation> (%1 in all = %2 × %3 + %4)</translation>
     </message>
     <message>
         <source> (всего %1 = %2 × %3)</source>
-        <translation> (total %1 = %2 × %3)</translation>
+        <translation> (%1 in all = %2 × %3)</translation>
     </message>
 </context>
 <context>
     <name>SpinField</name>
     <message>
         <source>Больше</source>
-        <translation>More</translation>
+        <translation>Increase</translation>
     </message>
     <message>
         <source>Меньше</source>
-        <translation>Less</translation>
+        <translation>Decrease</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Калькулятор торгового рейтинга: рейтинг, ранг и прогресс после продажи</source>
+        <translation>Trade rating calculator: the rating, rank and progress after a sale</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <extracomment>The name of the page&apos;s language, in that language: the language choice lists it so.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Здесь можно вводить только цифры, + и -</source>
+        <translation>Only digits, + and - can be typed here</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить калькулятор</source>
+        <translation>The calculator could not be loaded</translation>
     </message>
 </context>
 </TS>

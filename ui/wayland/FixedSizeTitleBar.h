@@ -7,6 +7,9 @@
 // The title bar Qt draws around the window on Wayland, where the window draws its own frame.
 // Qt's own offers maximise and resize even to a window of fixed size; this one offers only
 // what the calculator can do: move, minimise and close.
+//
+// Qt hands it the surface's pixels (the window's own times QT_SCALE_FACTOR) to draw on and to
+// report the pointer in; it lays itself out in the window's pixels, scaled as the window is.
 class FixedSizeTitleBar : public QtWaylandClient::QWaylandAbstractDecoration
 {
 public:
@@ -26,9 +29,11 @@ protected:
 private:
     enum class Button { None, Minimize, Close };
 
+    qreal scale() const;
+    QRectF surfaceRect() const;
     QRectF frameRect() const;
     QRectF buttonRect(Button button) const;
-    Button buttonAt(const QPointF &local) const;
+    Button buttonAt(const QPointF &point) const;
     void press(Button button);
     void setHovered(Button button);
 
