@@ -14,7 +14,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-QString ToolkitTranslationsPath()
+QString toolkitTranslationsPath()
 {
     const QString inside = QStringLiteral(":/translations");
     return QDir(inside).exists() ? inside : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -36,7 +36,7 @@ QIcon applicationIcon()
 
 } // namespace
 
-void ConfigureApplication()
+void configureApplication()
 {
     // The name the desktop shows for the running program (the X11 WM_CLASS). It is not set as
     // the application display name, which Qt would append to the window's own title.
@@ -48,7 +48,7 @@ void ConfigureApplication()
     QApplication::setStyle(new CalculatorStyle);
     QApplication::setFont(designedFont());
     QApplication::setWindowIcon(applicationIcon());
-    UseWindowLanguage(ChooseWindowLanguage(QLocale::system().uiLanguages()));
-    InstallAccessibleInterfaces();
-    UseOwnWaylandTitleBar();
+    useWindowLanguage(chooseWindowLanguage(QLocale::system().uiLanguages()));
+    installAccessibleInterfaces();
+    useOwnWaylandTitleBar();
 }

@@ -6,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    ConfigureApplication();
+    configureApplication();
     CalculatorWindow window;
     window.show();
     return app.exec();

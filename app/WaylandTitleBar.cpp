@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
-void UseOwnWaylandTitleBar()
+void useOwnWaylandTitleBar()
 {
 #ifdef PONDREL_PLUGINS_FROM_PROGRAM
     if (QGuiApplication::platformName() != QLatin1StringView("wayland"))

@@ -29,7 +29,7 @@ void install(QTranslator *translator, const QString &file)
 
 } // namespace
 
-const QList<QLocale::Language> &WindowLanguages()
+const QList<QLocale::Language> &windowLanguages()
 {
     static const QList<QLocale::Language> languages = [] {
         QList<QLocale::Language> list;
@@ -40,23 +40,23 @@ const QList<QLocale::Language> &WindowLanguages()
     return languages;
 }
 
-QLocale::Language ChooseWindowLanguage(const QStringList &uiLanguages)
+QLocale::Language chooseWindowLanguage(const QStringList &uiLanguages)
 {
-    const QLocale::Language designed = WindowLanguages().first();
+    const QLocale::Language designed = windowLanguages().first();
     for (const QString &tag : uiLanguages) {
         // Only the C locale itself names no language: QLocale would read any tag it does not
         // know (a language without data in Qt) as C too.
         if (tag == u"C" || tag == u"POSIX")
             return designed;
         const QLocale::Language language = QLocale::codeToLanguage(languageCode(tag));
-        if (WindowLanguages().contains(language))
+        if (windowLanguages().contains(language))
             return language;
     }
     // A desktop that names no language keeps the window as it was designed.
     return uiLanguages.isEmpty() ? designed : QLocale::English;
 }
 
-void UseWindowLanguage(QLocale::Language language)
+void useWindowLanguage(QLocale::Language language)
 {
     static QTranslator *const window = new QTranslator(qApp);
     static QTranslator *const toolkit = new QTranslator(qApp);
@@ -65,10 +65,10 @@ void UseWindowLanguage(QLocale::Language language)
     // are English, read from beside Qt, or from inside a Windows program. Reading qtbase_ru.qm
     // under the C locale adds some 65 000 instructions to the 60 million before the window is
     // mapped (bench/startup/instructions.sh, against the same window without translations).
-    install(window, language == WindowLanguages().first()
+    install(window, language == windowLanguages().first()
                         ? QString()
                         : QStringLiteral(":/i18n/pondrel_%1.qm").arg(code));
     install(toolkit, language == QLocale::English
                          ? QString()
-                         : ToolkitTranslationsPath() + QStringLiteral("/qtbase_%1.qm").arg(code));
+                         : toolkitTranslationsPath() + QStringLiteral("/qtbase_%1.qm").arg(code));
 }

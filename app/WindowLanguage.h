@@ -10,14 +10,14 @@
 #include <QStringList>
 
 // The languages the window speaks, the one its texts are written in (Russian) first.
-const QList<QLocale::Language> &WindowLanguages();
+const QList<QLocale::Language> &windowLanguages();
 
 // The first of the desktop's preferred languages (QLocale::uiLanguages(), most wanted first)
 // that the window speaks.
-QLocale::Language ChooseWindowLanguage(const QStringList &uiLanguages);
+QLocale::Language chooseWindowLanguage(const QStringList &uiLanguages);
 
 // Installs the window's translation and Qt's own for the language, in place of any installed
 // before; the language of the window's texts (Russian) needs none of the window's, English none
 // of Qt's. Call before the window is
 // made: its texts are read as it is built.
-void UseWindowLanguage(QLocale::Language language);
+void useWindowLanguage(QLocale::Language language);

@@ -15,7 +15,7 @@ namespace
 using namespace rating;
 
 struct Question {
-    TRatingInput input;
+    RatingInput input;
     std::int32_t target;
 };
 
@@ -24,8 +24,8 @@ constexpr std::array<Question, 8> Questions = {{
     {{0, 0, 1, 1, 0}, 12},         // two 5MW Shields, carried at a rank's start
     {{0, 0, 6, 1, 4}, 10},         // three GIRE, the last half percent
     {{22, 0, 6, 1, 4}, 23},        // 896 GIRE
-    {{0, 0, 6, 1, 4}, TopDisplay}, // the whole ladder, ten sales
-    {{29, 99, 12, 1, 0}, TopDisplay},
+    {{0, 0, 6, 1, 4}, topDisplay}, // the whole ladder, ten sales
+    {{29, 99, 12, 1, 0}, topDisplay},
     {{17, 42, 3, 1, 2}, 18},
     {{5, 0, 0, 1, 0}, 6},  // never: nobody rewards 1MW Shields
     {{12, 5, 4, 1, 1}, 3}, // already there
@@ -38,7 +38,7 @@ void BM_UnitsToReach(benchmark::State &state)
         Question question = Questions[next];
         next = (next + 1) % Questions.size();
         benchmark::DoNotOptimize(question);
-        benchmark::DoNotOptimize(UnitsToReach(question.input, question.target));
+        benchmark::DoNotOptimize(unitsToReach(question.input, question.target));
     }
 }
 BENCHMARK(BM_UnitsToReach);

@@ -16,7 +16,7 @@ namespace
 using namespace rating;
 
 struct Sample {
-    TRatingInput input;
+    RatingInput input;
     std::string_view procText;
 };
 
@@ -32,16 +32,16 @@ constexpr std::array<Sample, 8> Samples = {{
     {{12, 5, 4, 7, 1}, "05"},   // unrewarded ware, echoed text
 }};
 
-template <TRatingResult (*Compute)(const TRatingInput &)> void Recalculate(benchmark::State &state)
+template <RatingResult (*Compute)(const RatingInput &)> void recalculate(benchmark::State &state)
 {
     std::size_t next = 0;
     for (auto _ : state) {
         const Sample &sample = Samples[next];
         next = (next + 1) % Samples.size();
-        TRatingInput input = sample.input;
+        RatingInput input = sample.input;
         benchmark::DoNotOptimize(input);
-        const TRatingResult result = Compute(input);
-        TResultTexts texts = MakeResultTexts(result, input.RankIndex, sample.procText);
+        const RatingResult result = Compute(input);
+        ResultTexts texts = makeResultTexts(result, input.rank, sample.procText);
         benchmark::DoNotOptimize(texts);
     }
 }
@@ -50,14 +50,14 @@ template <TRatingResult (*Compute)(const TRatingInput &)> void Recalculate(bench
 // type.
 void BM_Recalculation(benchmark::State &state)
 {
-    Recalculate<ComputeRating>(state);
+    recalculate<computeRating>(state);
 }
 BENCHMARK(BM_Recalculation);
 
 // The software extended type, which every build without the x87 type runs.
 void BM_RecalculationInSoftware(benchmark::State &state)
 {
-    Recalculate<detail::ComputeRatingInSoftware>(state);
+    recalculate<detail::computeRatingInSoftware>(state);
 }
 BENCHMARK(BM_RecalculationInSoftware);
 

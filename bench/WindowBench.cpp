@@ -135,12 +135,12 @@ void BM_RefreshNextRankHint(benchmark::State &state)
 {
     QLineEdit *newRank = control("edNewRank");
     const bool changed = state.range(0) != 0;
-    const rating::TRatingInput input{28, 0, 6, 7000, 4};
-    const rating::TRatingResult result = rating::ComputeRating(input);
+    const rating::RatingInput input{28, 0, 6, 7000, 4};
+    const rating::RatingResult result = rating::computeRating(input);
     for (auto _ : state) {
         if (changed)
             newRank->setAccessibleDescription(QString());
-        const QString hint = NextRankHint(input, result);
+        const QString hint = nextRankHint(input, result);
         if (hint == newRank->accessibleDescription())
             continue;
         newRank->setToolTip(hint);
@@ -152,10 +152,10 @@ void BM_RefreshNextRankHint(benchmark::State &state)
 // answer and text, without storing them in the field.
 void BM_NextRankHintOnDemand(benchmark::State &state)
 {
-    const rating::TRatingInput input{28, 0, 6, 7000, 4};
-    const rating::TRatingResult result = rating::ComputeRating(input);
+    const rating::RatingInput input{28, 0, 6, 7000, 4};
+    const rating::RatingResult result = rating::computeRating(input);
     for (auto _ : state)
-        benchmark::DoNotOptimize(NextRankHint(input, result));
+        benchmark::DoNotOptimize(nextRankHint(input, result));
 }
 
 BENCHMARK(BM_StepCountByKey)->ArgName("repainted")->Arg(0)->Arg(1);
@@ -171,7 +171,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ConfigureApplication();
+    configureApplication();
     CalculatorWindow window;
     window.show();
     if (!QTest::qWaitForWindowActive(&window))

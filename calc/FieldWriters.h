@@ -91,7 +91,7 @@ void writeText(TextLines &text, const Answer &answer)
                 // "label 2 of 3: 15000 units, then Mogul 12"
                 const std::size_t sales = value.sales->size();
                 for (std::size_t k = 0; k < sales; ++k) {
-                    const rating::TPlannedSale &sale = (*value.sales)[k];
+                    const rating::PlannedSale &sale = (*value.sales)[k];
                     text.line()
                         .append(field->label)
                         .append(' ')
@@ -99,11 +99,11 @@ void writeText(TextLines &text, const Answer &answer)
                         .append(" of ")
                         .appendInteger(static_cast<std::int64_t>(sales))
                         .append(": ")
-                        .appendInteger(sale.Units)
+                        .appendInteger(sale.units)
                         .append(" units, then ")
-                        .append(rating::TargetName(sale.RankIndex))
+                        .append(rating::targetName(sale.rank))
                         .append(' ')
-                        .appendInteger(sale.Proc);
+                        .appendInteger(sale.progress);
                 }
             } else {
                 AnswerText &out = text.line().append(field->label).append(": ");

@@ -7,38 +7,38 @@ namespace calc
 
 ResultAnswer resultAnswer(const Request &request)
 {
-    const rating::TRatingResult result = rating::ComputeRating(request.input);
+    const rating::RatingResult result = rating::computeRating(request.input);
     return {request, result,
-            rating::MakeResultTexts(result, request.input.RankIndex, request.progressText)};
+            rating::makeResultTexts(result, request.input.rank, request.progressText)};
 }
 
 PlanAnswer planAnswer(const Request &request)
 {
-    const rating::TRatingInput &input = request.input;
+    const rating::RatingInput &input = request.input;
     // --next: above the rank this sale reaches, as the window's hint counts; without a count,
     // above the rank the player holds.
     const std::int32_t target = request.target ? *request.target
                                 : request.hasCount
-                                    ? rating::NextTarget(input, rating::ComputeRating(input))
-                                    : std::min(input.RankIndex + 1, rating::TopDisplay);
-    const rating::TUnitsPlan plan = rating::UnitsToReach(input, target);
-    const bool reachable = plan.Outcome == rating::TPlanOutcome::poReachable;
+                                    ? rating::nextTarget(input, rating::computeRating(input))
+                                    : std::min(input.rank + 1, rating::topDisplay);
+    const rating::UnitsPlan plan = rating::unitsToReach(input, target);
+    const bool reachable = plan.outcome == rating::PlanOutcome::Reachable;
     return {request,
             target,
             plan,
-            rating::SplitIntoSales(plan.Units),
-            reachable ? rating::SplitSales(input, plan.Units) : std::vector<rating::TPlannedSale>{},
-            rating::PlanFromShown(input, target)};
+            rating::splitIntoSales(plan.units),
+            reachable ? rating::splitSales(input, plan.units) : std::vector<rating::PlannedSale>{},
+            rating::planFromShown(input, target)};
 }
 
 CellAnswer cellAnswer(const Request &request)
 {
-    return {request, pointsPerUnit(request.input.WareIndex, request.input.RaceIndex)};
+    return {request, pointsPerUnit(request.input.ware, request.input.race)};
 }
 
 double pointsPerUnit(std::int32_t ware, std::int32_t race)
 {
-    return rating::ComputeRating({0, 0, ware, 1, race}).Delta;
+    return rating::computeRating({0, 0, ware, 1, race}).delta;
 }
 
 } // namespace calc

@@ -35,7 +35,7 @@ struct Value {
     std::int64_t integer = 0; // an Integer, or a Name's index
     double points = 0;
     std::string_view text = {}; // a Text, Word or Name
-    const std::vector<rating::TPlannedSale> *sales = nullptr;
+    const std::vector<rating::PlannedSale> *sales = nullptr;
 };
 
 constexpr Value integerValue(std::int64_t value)
@@ -54,7 +54,7 @@ constexpr Value nameValue(std::int32_t index, std::span<const std::string_view> 
 {
     return {.known = true, .integer = index, .text = names[static_cast<std::size_t>(index)]};
 }
-constexpr Value salesValue(const std::vector<rating::TPlannedSale> &sales)
+constexpr Value salesValue(const std::vector<rating::PlannedSale> &sales)
 {
     return {.known = true, .sales = &sales};
 }
@@ -76,18 +76,18 @@ template <class Answer> struct Field {
 // The five results of one sale.
 struct ResultAnswer {
     const Request &request;
-    rating::TRatingResult result;
-    rating::TResultTexts texts;
+    rating::RatingResult result;
+    rating::ResultTexts texts;
 };
 
 // How many units reach a rank, from the exact points and from the shown values.
 struct PlanAnswer {
     const Request &request;
     std::int32_t target;
-    rating::TUnitsPlan plan;
-    rating::TSaleSplit split;
-    std::vector<rating::TPlannedSale> sales;
-    rating::TShownPlan window;
+    rating::UnitsPlan plan;
+    rating::SaleSplit split;
+    std::vector<rating::PlannedSale> sales;
+    rating::ShownPlan window;
 };
 
 // The points one unit of a ware earns with a race: a line of a table's batch.
@@ -112,7 +112,7 @@ template <class Answer>
 inline constexpr Field<Answer> progressFields[] = {
     {.name = "value",
      .kind = Kind::Integer,
-     .value = [](const Answer &a) { return integerValue(a.request.input.RankProc); }},
+     .value = [](const Answer &a) { return integerValue(a.request.input.progress); }},
     {.name = "text",
      .kind = Kind::Text,
      .value = [](const Answer &a) { return textValue(a.request.progressText); }},
@@ -122,33 +122,33 @@ template <class Answer>
 inline constexpr Field<Answer> inputFields[] = {
     {.name = "rank",
      .kind = Kind::Name,
-     .value = [](const Answer &a) { return nameValue(a.request.input.RankIndex, rankList.names); }},
+     .value = [](const Answer &a) { return nameValue(a.request.input.rank, rankList.names); }},
     {.name = "progress", .kind = Kind::Group, .members = progressFields<Answer>},
     {.name = "ware",
      .kind = Kind::Name,
-     .value = [](const Answer &a) { return nameValue(a.request.input.WareIndex, wareList.names); }},
+     .value = [](const Answer &a) { return nameValue(a.request.input.ware, wareList.names); }},
     {.name = "count",
      .kind = Kind::Integer,
      .value =
          [](const Answer &a) {
-             return a.request.hasCount ? integerValue(a.request.input.WareCount) : Value{};
+             return a.request.hasCount ? integerValue(a.request.input.units) : Value{};
          },
      .nullable = true},
     {.name = "race",
      .kind = Kind::Name,
-     .value = [](const Answer &a) { return nameValue(a.request.input.RaceIndex, raceList.names); }},
+     .value = [](const Answer &a) { return nameValue(a.request.input.race, raceList.names); }},
 };
 
 inline constexpr std::array<std::string_view, 3> resultOutcomes{"moved", "unchanged", "capped"};
 
-constexpr std::string_view outcomeWord(rating::TResultMode mode)
+constexpr std::string_view outcomeWord(rating::ResultMode mode)
 {
     switch (mode) {
-    case rating::TResultMode::rmCapped:
+    case rating::ResultMode::Capped:
         return resultOutcomes[2];
-    case rating::TResultMode::rmUnchanged:
+    case rating::ResultMode::Unchanged:
         return resultOutcomes[1];
-    case rating::TResultMode::rmMoved:
+    case rating::ResultMode::Moved:
         break;
     }
     return resultOutcomes[0];
@@ -156,46 +156,46 @@ constexpr std::string_view outcomeWord(rating::TResultMode mode)
 
 constexpr bool moved(const ResultAnswer &a)
 {
-    return a.result.Mode == rating::TResultMode::rmMoved;
+    return a.result.mode == rating::ResultMode::Moved;
 }
 
 inline constexpr Field<ResultAnswer> ratingFields[] = {
     {.name = "old",
      .kind = Kind::Points,
-     .value = [](const ResultAnswer &a) { return pointsValue(a.result.OldRating); }},
+     .value = [](const ResultAnswer &a) { return pointsValue(a.result.oldRating); }},
     {.name = "delta",
      .kind = Kind::Points,
-     .value = [](const ResultAnswer &a) { return pointsValue(a.result.Delta); }},
+     .value = [](const ResultAnswer &a) { return pointsValue(a.result.delta); }},
     {.name = "new",
      .kind = Kind::Points,
-     .value = [](const ResultAnswer &a) { return pointsValue(a.result.NewRating); }},
+     .value = [](const ResultAnswer &a) { return pointsValue(a.result.newRating); }},
 };
 
 // The window's five texts.
 inline constexpr Field<ResultAnswer> textFields[] = {
     {.name = "old_rating",
      .kind = Kind::Text,
-     .value = [](const ResultAnswer &a) { return textValue(a.texts.OldRatingText); },
+     .value = [](const ResultAnswer &a) { return textValue(a.texts.oldRatingText); },
      .label = "old rating",
      .csv = true},
     {.name = "delta",
      .kind = Kind::Text,
-     .value = [](const ResultAnswer &a) { return textValue(a.texts.DeltaText); },
+     .value = [](const ResultAnswer &a) { return textValue(a.texts.deltaText); },
      .label = "delta",
      .csv = true},
     {.name = "new_rank",
      .kind = Kind::Text,
-     .value = [](const ResultAnswer &a) { return textValue(a.texts.NewRankText); },
+     .value = [](const ResultAnswer &a) { return textValue(a.texts.newRankText); },
      .label = "new rank",
      .csv = true},
     {.name = "new_progress",
      .kind = Kind::Text,
-     .value = [](const ResultAnswer &a) { return textValue(a.texts.NewProcText); },
+     .value = [](const ResultAnswer &a) { return textValue(a.texts.newProgressText); },
      .label = "new progress",
      .csv = true},
     {.name = "new_rating",
      .kind = Kind::Text,
-     .value = [](const ResultAnswer &a) { return textValue(a.texts.NewRatingText); },
+     .value = [](const ResultAnswer &a) { return textValue(a.texts.newRatingText); },
      .label = "new rating",
      .csv = true},
 };
@@ -207,33 +207,35 @@ inline constexpr Field<ResultAnswer> resultFields[] = {
     {.name = "texts", .kind = Kind::Group, .members = textFields},
     {.name = "outcome",
      .kind = Kind::Word,
-     .value = [](const ResultAnswer &a) { return textValue(outcomeWord(a.result.Mode)); },
+     .value = [](const ResultAnswer &a) { return textValue(outcomeWord(a.result.mode)); },
      .words = resultOutcomes},
     {.name = "rank",
      .kind = Kind::Name,
      .value =
          [](const ResultAnswer &a) {
-             return moved(a) ? nameValue(a.result.NewRankIndex, rankList.names) : Value{};
+             return moved(a) ? nameValue(a.result.newRank, rankList.names) : Value{};
          },
      .nullable = true},
     {.name = "percent",
      .kind = Kind::Integer,
      .value =
-         [](const ResultAnswer &a) { return moved(a) ? integerValue(a.result.NewProc) : Value{}; },
+         [](const ResultAnswer &a) {
+             return moved(a) ? integerValue(a.result.newProgress) : Value{};
+         },
      .nullable = true},
 };
 
 inline constexpr std::array<std::string_view, 3> planOutcomes{"reachable", "already there",
                                                               "never"};
 
-constexpr std::string_view outcomeWord(rating::TPlanOutcome outcome)
+constexpr std::string_view outcomeWord(rating::PlanOutcome outcome)
 {
     switch (outcome) {
-    case rating::TPlanOutcome::poAlreadyThere:
+    case rating::PlanOutcome::AlreadyThere:
         return planOutcomes[1];
-    case rating::TPlanOutcome::poNever:
+    case rating::PlanOutcome::Never:
         return planOutcomes[2];
-    case rating::TPlanOutcome::poReachable:
+    case rating::PlanOutcome::Reachable:
         break;
     }
     return planOutcomes[0];
@@ -241,7 +243,7 @@ constexpr std::string_view outcomeWord(rating::TPlanOutcome outcome)
 
 constexpr bool reachable(const PlanAnswer &a)
 {
-    return a.plan.Outcome == rating::TPlanOutcome::poReachable;
+    return a.plan.outcome == rating::PlanOutcome::Reachable;
 }
 
 // A number of units, known where the plan reaches its target.
@@ -251,24 +253,23 @@ constexpr Value units(const PlanAnswer &a, std::int64_t count)
 }
 
 // What JSON writes for each sale of a plan.
-inline constexpr Field<rating::TPlannedSale> saleFields[] = {
+inline constexpr Field<rating::PlannedSale> saleFields[] = {
     {.name = "units",
      .kind = Kind::Integer,
-     .value = [](const rating::TPlannedSale &s) { return integerValue(s.Units); }},
+     .value = [](const rating::PlannedSale &s) { return integerValue(s.units); }},
     {.name = "rank",
      .kind = Kind::Name,
-     .value =
-         [](const rating::TPlannedSale &s) { return nameValue(s.RankIndex, targetList.names); }},
+     .value = [](const rating::PlannedSale &s) { return nameValue(s.rank, targetList.names); }},
     {.name = "progress",
      .kind = Kind::Integer,
-     .value = [](const rating::TPlannedSale &s) { return integerValue(s.Proc); }},
+     .value = [](const rating::PlannedSale &s) { return integerValue(s.progress); }},
 };
 
 // The plan of a player who enters the shown rank and progress before each next sale.
 inline constexpr Field<PlanAnswer> windowFields[] = {
     {.name = "outcome",
      .kind = Kind::Word,
-     .value = [](const PlanAnswer &a) { return textValue(outcomeWord(a.window.Outcome)); },
+     .value = [](const PlanAnswer &a) { return textValue(outcomeWord(a.window.outcome)); },
      .label = "from the shown rank and progress",
      .csv = true,
      .words = planOutcomes},
@@ -276,8 +277,8 @@ inline constexpr Field<PlanAnswer> windowFields[] = {
      .kind = Kind::Integer,
      .value =
          [](const PlanAnswer &a) {
-             return a.window.Outcome == rating::TPlanOutcome::poReachable
-                        ? integerValue(a.window.Units)
+             return a.window.outcome == rating::PlanOutcome::Reachable
+                        ? integerValue(a.window.units)
                         : Value{};
          },
      .label = "from the shown values, units",
@@ -285,7 +286,7 @@ inline constexpr Field<PlanAnswer> windowFields[] = {
      .nullable = true},
     {.name = "sales",
      .kind = Kind::Sales,
-     .value = [](const PlanAnswer &a) { return salesValue(a.window.Sales); },
+     .value = [](const PlanAnswer &a) { return salesValue(a.window.sales); },
      .label = "from the shown values, sale",
      .csv = true},
 };
@@ -299,25 +300,25 @@ inline constexpr Field<PlanAnswer> planFields[] = {
      .csv = true},
     {.name = "outcome",
      .kind = Kind::Word,
-     .value = [](const PlanAnswer &a) { return textValue(outcomeWord(a.plan.Outcome)); },
+     .value = [](const PlanAnswer &a) { return textValue(outcomeWord(a.plan.outcome)); },
      .label = "outcome",
      .csv = true,
      .words = planOutcomes},
     {.name = "units",
      .kind = Kind::Integer,
-     .value = [](const PlanAnswer &a) { return units(a, a.plan.Units); },
+     .value = [](const PlanAnswer &a) { return units(a, a.plan.units); },
      .label = "units",
      .csv = true,
      .nullable = true},
     {.name = "full_sales",
      .kind = Kind::Integer,
-     .value = [](const PlanAnswer &a) { return units(a, a.split.FullSales); },
+     .value = [](const PlanAnswer &a) { return units(a, a.split.fullSales); },
      .label = "full sales",
      .csv = true,
      .nullable = true},
     {.name = "rest",
      .kind = Kind::Integer,
-     .value = [](const PlanAnswer &a) { return units(a, a.split.Rest); },
+     .value = [](const PlanAnswer &a) { return units(a, a.split.rest); },
      .label = "rest",
      .csv = true,
      .nullable = true},
@@ -326,8 +327,8 @@ inline constexpr Field<PlanAnswer> planFields[] = {
      .kind = Kind::Integer,
      .value =
          [](const PlanAnswer &a) {
-             const std::int64_t given = a.request.input.WareCount;
-             return a.request.hasCount ? units(a, std::max<std::int64_t>(a.plan.Units - given, 0))
+             const std::int64_t given = a.request.input.units;
+             return a.request.hasCount ? units(a, std::max<std::int64_t>(a.plan.units - given, 0))
                                        : Value{};
          },
      .label = "more",
@@ -348,14 +349,12 @@ inline constexpr Field<PlanAnswer> planFields[] = {
 inline constexpr Field<CellAnswer> cellFields[] = {
     {.name = "ware",
      .kind = Kind::Name,
-     .value =
-         [](const CellAnswer &a) { return nameValue(a.request.input.WareIndex, wareList.names); },
+     .value = [](const CellAnswer &a) { return nameValue(a.request.input.ware, wareList.names); },
      .label = "ware",
      .csv = true},
     {.name = "race",
      .kind = Kind::Name,
-     .value =
-         [](const CellAnswer &a) { return nameValue(a.request.input.RaceIndex, raceList.names); },
+     .value = [](const CellAnswer &a) { return nameValue(a.request.input.race, raceList.names); },
      .label = "race",
      .csv = true},
     {.name = "points",

@@ -118,9 +118,9 @@ std::string joined(const auto &words, std::string_view separator)
     return text;
 }
 
-std::string range(const rating::TFieldRange &field)
+std::string range(const rating::FieldRange &field)
 {
-    return std::to_string(field.Minimum) + " to " + std::to_string(field.Maximum);
+    return std::to_string(field.minimum) + " to " + std::to_string(field.maximum);
 }
 
 // The text with each {name} replaced by the program's own value.
@@ -129,11 +129,11 @@ std::string filled(std::string_view text)
     const std::vector<std::pair<std::string_view, std::string>> values{
         {"{program}", std::string(programName)},
         {"{lists}", joined(listNames, "|")},
-        {"{progress}", range(rating::ProgressField)},
-        {"{count}", range(rating::CountField)},
-        {"{full}", std::to_string(rating::CountField.Maximum)},
+        {"{progress}", range(rating::progressField)},
+        {"{count}", range(rating::unitsField)},
+        {"{full}", std::to_string(rating::unitsField.maximum)},
         {"{columns}", joined(saleColumns, ",")},
-        {"{top}", std::string(rating::TopDisplayText)},
+        {"{top}", std::string(rating::topDisplayText)},
         {"{format}", std::to_string(jsonFormat)},
     };
     std::string result(text);

@@ -25,9 +25,9 @@ struct NameList {
 
 // What --list lists, in this order: its argument is a kind's plural.
 inline constexpr std::array<NameList, 3> listKinds{{
-    {"rank", "ranks", rating::RankNames},
-    {"ware", "wares", rating::WareNames},
-    {"race", "races", rating::RaceNames},
+    {"rank", "ranks", rating::rankNames},
+    {"ware", "wares", rating::wareNames},
+    {"race", "races", rating::raceNames},
 }};
 inline constexpr const NameList &rankList = listKinds[0];
 inline constexpr const NameList &wareList = listKinds[1];
@@ -43,9 +43,9 @@ inline constexpr NameList listList{"list", "", listNames};
 
 // The ranks and then the top display, which a plan may aim at.
 inline constexpr auto targetNames = [] {
-    std::array<std::string_view, rating::TopDisplay + 1> names{};
-    for (std::int32_t target = 0; target <= rating::TopDisplay; ++target)
-        names[static_cast<std::size_t>(target)] = rating::TargetName(target);
+    std::array<std::string_view, rating::topDisplay + 1> names{};
+    for (std::int32_t target = 0; target <= rating::topDisplay; ++target)
+        names[static_cast<std::size_t>(target)] = rating::targetName(target);
     return names;
 }();
 inline constexpr NameList targetList{"target rank", "ranks", targetNames};

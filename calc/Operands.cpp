@@ -31,15 +31,15 @@ public:
     // The spin field's reading, but a text that denotes no integer is an error: nobody sees
     // the field here to notice that it stands for the minimum.
     std::int32_t number(std::string_view what, std::string_view text,
-                        const rating::TFieldRange &field)
+                        const rating::FieldRange &field)
     {
         if (failure)
             return 0;
         const auto range = [&] {
-            return " is out of range " + std::to_string(field.Minimum) + " to " +
-                   std::to_string(field.Maximum);
+            return " is out of range " + std::to_string(field.minimum) + " to " +
+                   std::to_string(field.maximum);
         };
-        const auto value = spin::ParseSpinText(text);
+        const auto value = spin::parseSpinText(text);
         if (!value) {
             failure = std::string(what) + " " + shown(text) +
                       (spin::hasIntegerForm(text)
@@ -47,7 +47,7 @@ public:
                            : " is not a whole number (decimal, or hexadecimal after $, x or 0x)");
             return 0;
         }
-        if (*value < field.Minimum || *value > field.Maximum) {
+        if (*value < field.minimum || *value > field.maximum) {
             failure = std::string(what) + " " + std::to_string(*value) + range();
             return 0;
         }
@@ -68,7 +68,7 @@ std::string got(std::size_t count)
 std::optional<std::string>
 readOperands(Request &request, const std::vector<std::string_view> &operands, NameMemory *memory)
 {
-    rating::TRatingInput &input = request.input;
+    rating::RatingInput &input = request.input;
     OperandReader read(memory);
     if (request.task == Task::Table) {
         if (operands.size() != 2)
@@ -83,12 +83,12 @@ readOperands(Request &request, const std::vector<std::string_view> &operands, Na
                got(operands.size());
     }
     request.hasCount = operands.size() == 5;
-    input.RankIndex = read.name(rankList, operands[0]);
+    input.rank = read.name(rankList, operands[0]);
     request.progressText = operands[1];
-    input.RankProc = read.number("progress", operands[1], rating::ProgressField);
-    input.WareIndex = read.name(wareList, operands[2]);
-    input.WareCount = request.hasCount ? read.number("count", operands[3], rating::CountField) : 1;
-    input.RaceIndex = read.name(raceList, operands[request.hasCount ? 4 : 3]);
+    input.progress = read.number("progress", operands[1], rating::progressField);
+    input.ware = read.name(wareList, operands[2]);
+    input.units = request.hasCount ? read.number("count", operands[3], rating::unitsField) : 1;
+    input.race = read.name(raceList, operands[request.hasCount ? 4 : 3]);
     return read.failure;
 }
 

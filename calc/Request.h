@@ -40,7 +40,7 @@ struct Request {
     bool batch = false;
     std::int64_t line = 0;        // the batch's input line, for its records
     std::string batchInput = "-"; // the file a batch reads, "-" for the standard input
-    rating::TRatingInput input;
+    rating::RatingInput input;
     std::string progressText;           // the progress as given, echoed as the window echoes it
     bool hasCount = true;               // a plan may leave the count out
     std::optional<std::int32_t> target; // --to; --next leaves it to the results

@@ -35,26 +35,26 @@ void padded(std::string &out, std::string_view text, std::size_t width, bool lef
 
 void writeTable(const Request &request, std::string &out)
 {
-    using rating::RaceCount;
-    using rating::RaceNames;
-    using rating::WareCount;
-    using rating::WareNames;
+    using rating::raceCount;
+    using rating::raceNames;
+    using rating::wareCount;
+    using rating::wareNames;
 
     if (request.format == Format::Json) {
         std::string compact;
         {
             AnswerText json(compact);
             json.append(R"({"format":)").appendInteger(jsonFormat).append(R"(,"wares":[)");
-            for (std::int32_t w = 0; w < WareCount; ++w) {
+            for (std::int32_t w = 0; w < wareCount; ++w) {
                 const auto ware = static_cast<std::size_t>(w);
                 json.append(w == 0 ? "" : ",").append(R"({"index":)").appendInteger(w);
                 json.append(R"(,"name":)");
-                appendJsonString(json, WareNames[ware]);
-                json.append(R"(,"value":)").appendNumber(rating::WareValue[ware]);
+                appendJsonString(json, wareNames[ware]);
+                json.append(R"(,"value":)").appendNumber(rating::wareValue[ware]);
                 json.append(R"(,"points":{)");
-                for (std::int32_t c = 0; c < RaceCount; ++c) {
+                for (std::int32_t c = 0; c < raceCount; ++c) {
                     json.append(c == 0 ? "" : ",");
-                    appendJsonString(json, RaceNames[static_cast<std::size_t>(c)]);
+                    appendJsonString(json, raceNames[static_cast<std::size_t>(c)]);
                     json.append(':').appendNumber(pointsPerUnit(w, c));
                 }
                 json.append("}}");
@@ -67,12 +67,12 @@ void writeTable(const Request &request, std::string &out)
 
     if (request.format == Format::Csv) {
         out += "ware";
-        for (const auto race : RaceNames)
+        for (const auto race : raceNames)
             out += "," + std::string(race);
         out += "\n";
-        for (std::int32_t w = 0; w < WareCount; ++w) {
-            out += WareNames[static_cast<std::size_t>(w)];
-            for (std::int32_t c = 0; c < RaceCount; ++c) {
+        for (std::int32_t w = 0; w < wareCount; ++w) {
+            out += wareNames[static_cast<std::size_t>(w)];
+            for (std::int32_t c = 0; c < raceCount; ++c) {
                 out += ",";
                 AnswerText(out).appendNumber(pointsPerUnit(w, c));
             }
@@ -83,23 +83,23 @@ void writeTable(const Request &request, std::string &out)
 
     // The same numbers as CSV and JSON give, in columns as wide as the widest.
     std::vector<std::string> cells;
-    for (std::int32_t w = 0; w < WareCount; ++w) {
-        for (std::int32_t c = 0; c < RaceCount; ++c)
+    for (std::int32_t w = 0; w < wareCount; ++w) {
+        for (std::int32_t c = 0; c < raceCount; ++c)
             AnswerText(cells.emplace_back()).appendNumber(pointsPerUnit(w, c));
     }
-    const std::size_t nameWidth = widest(WareNames);
-    const std::size_t columnWidth = std::max(widest(RaceNames), widest(cells));
+    const std::size_t nameWidth = widest(wareNames);
+    const std::size_t columnWidth = std::max(widest(raceNames), widest(cells));
     padded(out, "ware", nameWidth, true);
-    for (const auto race : RaceNames) {
+    for (const auto race : raceNames) {
         out += "  ";
         padded(out, race, columnWidth, false);
     }
     out += "\n";
-    for (std::int32_t w = 0; w < WareCount; ++w) {
-        padded(out, WareNames[static_cast<std::size_t>(w)], nameWidth, true);
-        for (std::int32_t c = 0; c < RaceCount; ++c) {
+    for (std::int32_t w = 0; w < wareCount; ++w) {
+        padded(out, wareNames[static_cast<std::size_t>(w)], nameWidth, true);
+        for (std::int32_t c = 0; c < raceCount; ++c) {
             out += "  ";
-            padded(out, cells[static_cast<std::size_t>(w * RaceCount + c)], columnWidth, false);
+            padded(out, cells[static_cast<std::size_t>(w * raceCount + c)], columnWidth, false);
         }
         out += "\n";
     }

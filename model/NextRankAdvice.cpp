@@ -5,32 +5,32 @@
 namespace rating
 {
 
-NextRankAdvice AdviseNextRank(const TRatingInput &input, const TRatingResult &result)
+NextRankAdvice adviseNextRank(const RatingInput &input, const RatingResult &result)
 {
     NextRankAdvice advice;
-    if (result.Mode == TResultMode::rmCapped) {
-        advice.Answer = NextRankAnswer::TopReached;
+    if (result.mode == ResultMode::Capped) {
+        advice.answer = NextRankAnswer::TopReached;
         return advice;
     }
-    if (!raceRewards(input.RaceIndex, input.WareIndex)) {
-        advice.Answer = NextRankAnswer::SaleEarnsNothing;
+    if (!raceRewards(input.race, input.ware)) {
+        advice.answer = NextRankAnswer::SaleEarnsNothing;
         return advice;
     }
 
     // The target lies above the shown rank, so the answer is always past the count as it stands
     // (a count typed below 1 included): the difference is what to add to the sale.
-    advice.TargetRank = NextTarget(input, result);
-    const TUnitsPlan plan = CountAboveToReach(input, advice.TargetRank);
-    if (plan.Outcome != TPlanOutcome::poReachable) {
-        advice.Answer = NextRankAnswer::Unreachable;
+    advice.targetRank = nextTarget(input, result);
+    const UnitsPlan plan = unitsAboveToReach(input, advice.targetRank);
+    if (plan.outcome != PlanOutcome::Reachable) {
+        advice.answer = NextRankAnswer::Unreachable;
         return advice;
     }
-    advice.Answer = NextRankAnswer::MoreUnits;
-    advice.MoreUnits = std::int64_t{plan.Units} - input.WareCount;
-    advice.TotalUnits = plan.Units;
+    advice.answer = NextRankAnswer::MoreUnits;
+    advice.moreUnits = std::int64_t{plan.units} - input.units;
+    advice.totalUnits = plan.units;
     // More than the count field takes: the same units in sales it does take.
-    if (plan.Units > CountField.Maximum)
-        advice.Sales = SplitIntoSales(plan.Units);
+    if (plan.units > unitsField.maximum)
+        advice.sales = splitIntoSales(plan.units);
     return advice;
 }
 

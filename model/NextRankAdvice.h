@@ -20,18 +20,18 @@ enum class NextRankAnswer {
 };
 
 struct NextRankAdvice {
-    NextRankAnswer Answer = NextRankAnswer::SaleEarnsNothing;
-    // The rank the answer names (TopDisplay for the top display); for Unreachable and MoreUnits.
-    std::int32_t TargetRank = 0;
+    NextRankAnswer answer = NextRankAnswer::SaleEarnsNothing;
+    // The rank the answer names (topDisplay for the top display); for Unreachable and MoreUnits.
+    std::int32_t targetRank = 0;
     // What to add to the count as it stands, which may lie below 1 while it is typed.
-    std::int64_t MoreUnits = 0;
+    std::int64_t moreUnits = 0;
     // The whole count that reaches the target, and its split into sales the count field takes
     // where one sale cannot hold it.
-    std::int32_t TotalUnits = 0;
-    std::optional<TSaleSplit> Sales;
+    std::int32_t totalUnits = 0;
+    std::optional<SaleSplit> sales;
 };
 
 // From the inputs as the fields hold them and the result they show.
-NextRankAdvice AdviseNextRank(const TRatingInput &input, const TRatingResult &result);
+NextRankAdvice adviseNextRank(const RatingInput &input, const RatingResult &result);
 
 } // namespace rating

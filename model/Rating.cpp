@@ -19,91 +19,91 @@ using detail::SoftwareExtended;
 // against the hardware.
 template <class Ext> struct Steps {
     // Every later step reads the figure as stored, not the wider intermediate it came from.
-    static Ext Stored(double value) { return static_cast<Ext>(value); }
+    static Ext stored(double value) { return static_cast<Ext>(value); }
 
     // Table entries and inputs enter the arithmetic exactly.
-    static Ext Exact(std::int32_t value) { return static_cast<Ext>(value); }
+    static Ext exact(std::int32_t value) { return static_cast<Ext>(value); }
 
-    static TRatingResult Compute(const TRatingInput &input);
+    static RatingResult compute(const RatingInput &input);
 };
 
-template <class Ext> TRatingResult Steps<Ext>::Compute(const TRatingInput &input)
+template <class Ext> RatingResult Steps<Ext>::compute(const RatingInput &input)
 {
-    const int r = input.RankIndex;
-    const int w = input.WareIndex;
-    const int c = input.RaceIndex;
+    const int r = input.rank;
+    const int w = input.ware;
+    const int c = input.race;
 
-    TRatingResult result;
+    RatingResult result;
 
     // Product first, then the division: at double precision the other order stores different
     // ratings for some progress values (Advanced Salesman 19 %, for one).
-    result.OldRating = static_cast<double>(
-        Stored(RankWidth[r]) * Exact(input.RankProc) / Exact(100) + Exact(RankBase[r]));
+    result.oldRating = static_cast<double>(
+        stored(rankWidth[r]) * exact(input.progress) / exact(100) + exact(rankBase[r]));
 
-    // RaceBuys is a factor, not a flag, so a ware the race ignores yields a zero delta (negative
+    // raceBuys is a factor, not a flag, so a ware the race ignores yields a zero delta (negative
     // zero for a negative count, which still counts as nothing earned).
-    const Ext perUnit = Exact(WareValue[w]) / detail::FromBits<Ext>(RatingDivisor);
-    result.Delta = static_cast<double>(Exact(input.WareCount) * perUnit * Exact(RaceBuys[c][w]));
+    const Ext perUnit = exact(wareValue[w]) / detail::fromBits<Ext>(ratingDivisor);
+    result.delta = static_cast<double>(exact(input.units) * perUnit * exact(raceBuys[c][w]));
 
-    result.NewRating = static_cast<double>(Stored(result.OldRating) + Stored(result.Delta));
+    result.newRating = static_cast<double>(stored(result.oldRating) + stored(result.delta));
 
     // The cap is tested before the delta: a rating already at the cap shows the top display even
     // when the sale earns nothing.
-    if (result.NewRating >= RatingCap) {
-        result.Mode = TResultMode::rmCapped;
+    if (result.newRating >= ratingCap) {
+        result.mode = ResultMode::Capped;
         return result;
     }
-    if (result.Delta == 0) {
-        result.Mode = TResultMode::rmUnchanged;
+    if (result.delta == 0) {
+        result.mode = ResultMode::Unchanged;
         return result;
     }
 
-    result.Mode = TResultMode::rmMoved;
+    result.mode = ResultMode::Moved;
 
     // Searching from the bottom makes the new rank depend on the new rating alone, so a negative
     // delta can lower it. Below the cap the end row always stops the search.
-    const Ext newRating = Stored(result.NewRating);
+    const Ext newRating = stored(result.newRating);
     int i = 0;
-    while (Exact(RankBase[i + 1]) < newRating) {
+    while (exact(rankBase[i + 1]) < newRating) {
         ++i;
     }
-    const Ext x = (newRating - Exact(RankBase[i])) / Stored(RankWidth[i]) * Exact(100);
+    const Ext x = (newRating - exact(rankBase[i])) / stored(rankWidth[i]) * exact(100);
 
     // Ties go to even here, unlike the points texts. Held in 64 bits: a negative typed count can
     // drive x far below the 32-bit range, and the true figure beats a wrapped one.
-    std::int64_t proc = detail::RoundTiesToEven(x);
+    std::int64_t proc = detail::roundTiesToEven(x);
 
     // A rating at a rank's very start, or in the last half percent below it, belongs to that rank.
     if (proc == 100) {
         ++i;
         proc = 0;
     }
-    result.NewRankIndex = i;
-    result.NewProc = proc;
+    result.newRank = i;
+    result.newProgress = proc;
     return result;
 }
 
 } // namespace
 
-TRatingResult ComputeRating(const TRatingInput &input)
+RatingResult computeRating(const RatingInput &input)
 {
-    const detail::TExtendedControl control;
-    TRatingInput fenced = input;
-    detail::Fence(fenced);
-    TRatingResult result = Steps<Extended>::Compute(fenced);
-    detail::Fence(result);
+    const detail::ExtendedControl control;
+    RatingInput fenced = input;
+    detail::fence(fenced);
+    RatingResult result = Steps<Extended>::compute(fenced);
+    detail::fence(result);
     return result;
 }
 
 namespace detail
 {
 
-TRatingResult ComputeRatingInSoftware(const TRatingInput &input)
+RatingResult computeRatingInSoftware(const RatingInput &input)
 {
-    return Steps<SoftwareExtended>::Compute(input);
+    return Steps<SoftwareExtended>::compute(input);
 }
 
-bool ComputeRatingUsesHardware()
+bool computeRatingUsesHardware()
 {
     return !std::is_same_v<Extended, SoftwareExtended>;
 }

@@ -13,7 +13,7 @@ namespace
 {
 
 // Adds one to a string of decimal digits, growing it by a digit when every digit carries.
-void IncrementDigits(std::string &digits)
+void incrementDigits(std::string &digits)
 {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it != '9') {
@@ -27,7 +27,7 @@ void IncrementDigits(std::string &digits)
 
 // Eighteen significant digits first, ties to even; then whole points from the first dropped
 // digit alone, so halves go away from zero.
-std::string DigitsOfPoints(double value)
+std::string digitsOfPoints(double value)
 {
     char buffer[64];
     constexpr int significantDigits = 18;
@@ -62,7 +62,7 @@ std::string DigitsOfPoints(double value)
         }
     }
     if (firstDropped >= '5') {
-        IncrementDigits(whole);
+        incrementDigits(whole);
     }
 
     if (whole == "0") {
@@ -73,7 +73,7 @@ std::string DigitsOfPoints(double value)
 
 } // namespace
 
-std::string FormatPoints(double value)
+std::string formatPoints(double value)
 {
     // to_chars, unlike printf or streams, ignores the C locale, which the Qt application sets
     // from the environment.
@@ -82,7 +82,7 @@ std::string FormatPoints(double value)
         return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     }
     // Every figure the program makes lies below 2^31 points, and there rounding the double
-    // itself, halves away from zero, comes to the same as the two steps of DigitsOfPoints: a
+    // itself, halves away from zero, comes to the same as the two steps of digitsOfPoints: a
     // double's spacing there is wider than half a unit of its 18th digit, so that digit's
     // rounding cannot move a fraction across a half. A batch of pondrel-calc's text answers
     // takes 31 % less processor time so (bench/calc/batch_throughput's input, medians of seven
@@ -91,43 +91,43 @@ std::string FormatPoints(double value)
         const auto whole = static_cast<std::int64_t>(std::round(value));
         return whole == 0 ? "0" : std::to_string(whole); // no "-0" for a small negative value
     }
-    return DigitsOfPoints(value);
+    return digitsOfPoints(value);
 }
 
-std::string FormatProc(std::int64_t value)
+std::string formatProgress(std::int64_t value)
 {
     // Unlike "%.0d", zero is written as a digit, so a percent is never an empty text.
     return std::to_string(value);
 }
 
-TResultTexts MakeResultTexts(const TRatingResult &result, std::int32_t rankIndex,
-                             std::string_view procText)
+ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
+                            std::string_view procText)
 {
-    TResultTexts texts;
-    texts.OldRatingText = FormatPoints(result.OldRating);
-    texts.DeltaText = FormatPoints(result.Delta);
+    ResultTexts texts;
+    texts.oldRatingText = formatPoints(result.oldRating);
+    texts.deltaText = formatPoints(result.delta);
 
-    switch (result.Mode) {
-    case TResultMode::rmCapped:
+    switch (result.mode) {
+    case ResultMode::Capped:
         // The top display: not a rank of the table, and the program's only grouped number.
-        texts.NewRankText = TopDisplayText;
-        texts.NewProcText = "0";
-        texts.NewRatingText = "10 000 000";
+        texts.newRankText = topDisplayText;
+        texts.newProgressText = "0";
+        texts.newRatingText = "10 000 000";
         return texts;
-    case TResultMode::rmUnchanged:
+    case ResultMode::Unchanged:
         // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
         // stays empty and a leading zero stays.
-        texts.NewRankText = RankNames[static_cast<std::size_t>(rankIndex)];
-        texts.NewProcText = procText;
-        texts.NewProcIsEcho = true;
-        texts.NewRatingText = texts.OldRatingText;
+        texts.newRankText = rankNames[static_cast<std::size_t>(rankIndex)];
+        texts.newProgressText = procText;
+        texts.newProgressIsEcho = true;
+        texts.newRatingText = texts.oldRatingText;
         return texts;
-    case TResultMode::rmMoved:
+    case ResultMode::Moved:
         break;
     }
-    texts.NewRankText = RankNames[static_cast<std::size_t>(result.NewRankIndex)];
-    texts.NewProcText = FormatProc(result.NewProc);
-    texts.NewRatingText = FormatPoints(result.NewRating);
+    texts.newRankText = rankNames[static_cast<std::size_t>(result.newRank)];
+    texts.newProgressText = formatProgress(result.newProgress);
+    texts.newRatingText = formatPoints(result.newRating);
     return texts;
 }
 

@@ -9,32 +9,32 @@
 namespace rating
 {
 
-struct TRatingResult;
+struct RatingResult;
 
 // What the new-rank field shows once a result is capped: not a rank of the table. The planner
 // and the command line name the same display by it.
-inline constexpr std::string_view TopDisplayText = "SUPRAVEL";
+inline constexpr std::string_view topDisplayText = "SUPRAVEL";
 
-struct TResultTexts {
-    std::string OldRatingText;
-    std::string DeltaText;
-    std::string NewRankText;
-    std::string NewProcText;
-    std::string NewRatingText;
-    // NewProcText is the progress text echoed as it was given. A caller that holds that text
+struct ResultTexts {
+    std::string oldRatingText;
+    std::string deltaText;
+    std::string newRankText;
+    std::string newProgressText;
+    std::string newRatingText;
+    // newProgressText is the progress text echoed as it was given. A caller that holds that text
     // in another encoding shows its own copy instead, which no conversion can have altered.
-    bool NewProcIsEcho = false;
+    bool newProgressIsEcho = false;
 };
 
 // Whole points, halves rounded away from zero; never "-0", never an exponent.
-std::string FormatPoints(double value);
+std::string formatPoints(double value);
 
 // A percent: at least one digit, so zero is "0".
-std::string FormatProc(std::int64_t value);
+std::string formatProgress(std::int64_t value);
 
 // rankIndex and procText are the inputs the result was computed from; the unchanged outcome
 // echoes them as they stand, procText unaltered.
-TResultTexts MakeResultTexts(const TRatingResult &result, std::int32_t rankIndex,
-                             std::string_view procText);
+ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
+                            std::string_view procText);
 
 } // namespace rating

@@ -71,7 +71,7 @@ std::optional<std::uint32_t> readAll(std::string_view digits, int base)
 
 } // namespace
 
-std::optional<std::int32_t> ParseSpinText(std::string_view text)
+std::optional<std::int32_t> parseSpinText(std::string_view text)
 {
     auto [hex, digits] = split(text);
     if (hex) {
@@ -91,9 +91,9 @@ std::optional<std::int32_t> ParseSpinText(std::string_view text)
     return static_cast<std::int32_t>(negative ? -std::int64_t{*magnitude} : *magnitude);
 }
 
-std::int32_t SpinValue(std::string_view text, std::int32_t minimum)
+std::int32_t spinValue(std::string_view text, std::int32_t minimum)
 {
-    return ParseSpinText(text).value_or(minimum);
+    return parseSpinText(text).value_or(minimum);
 }
 
 bool hasIntegerForm(std::string_view text)

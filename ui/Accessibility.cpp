@@ -27,7 +27,7 @@ QAccessibleInterface *calculatorInterface(const QString &, QObject *object)
 
 } // namespace
 
-void InstallAccessibleInterfaces()
+void installAccessibleInterfaces()
 {
     QAccessible::installFactory(calculatorInterface);
 }

@@ -62,7 +62,7 @@ bool copiesExactly(const QPainter &painter)
 
 CalculatorStyle::CalculatorStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 
-CalculatorStyle::FittedText CalculatorStyle::FitText(const QFont &font, const QString &text,
+CalculatorStyle::FittedText CalculatorStyle::fitText(const QFont &font, const QString &text,
                                                      qreal width)
 {
     if (inkWidth(font, text) <= width)
@@ -128,7 +128,7 @@ void CalculatorStyle::drawControl(ControlElement element, const QStyleOption *op
         return;
     }
     const QRect field = subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget);
-    const FittedText fitted = FitText(painter->font(), list->currentText, field.width());
+    const FittedText fitted = fitText(painter->font(), list->currentText, field.width());
     painter->save();
     painter->setClipRect(field);
     painter->setFont(fitted.font);

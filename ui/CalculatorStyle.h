@@ -27,7 +27,7 @@ public:
     // The narrow face is only looked up, and loaded, for a text that needs it: its first use
     // costs about 3.5 million instructions (0.4 ms), some 4 % of the program's start-up,
     // which starts with "Salesman" and so never pays it.
-    static FittedText FitText(const QFont &font, const QString &text, qreal width);
+    static FittedText fitText(const QFont &font, const QString &text, qreal width);
 
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
                   const QWidget *widget = nullptr,

@@ -84,9 +84,9 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, co
 }
 
 SpinField *makeSpin(QWidget *parent, const char *name, const QRect &geometry,
-                    const rating::TFieldRange &range)
+                    const rating::FieldRange &range)
 {
-    return placed(new SpinField(range.Minimum, range.Maximum, rating::maxTextLength(range), parent),
+    return placed(new SpinField(range.minimum, range.maximum, rating::maxTextLength(range), parent),
                   name, geometry);
 }
 
@@ -131,10 +131,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, QPoint topLeft, const QStri
 // not when the tooltip is asked for: a screen reader reads the description without asking, and
 // the refresh costs about 0.5 us of CPU (window_bench BM_RefreshNextRankHint; 0.3 us of it is
 // the answer and its text) against some 8 us for a whole keystroke.
-void showNextRankHint(QLineEdit *newRankField, const rating::TRatingInput &input,
-                      const rating::TRatingResult &result)
+void showNextRankHint(QLineEdit *newRankField, const rating::RatingInput &input,
+                      const rating::RatingResult &result)
 {
-    const QString hint = NextRankHint(input, result);
+    const QString hint = nextRankHint(input, result);
     // Qt announces every description set as a change: a screen reader would read out the
     // same hint again after each keystroke.
     if (hint == newRankField->accessibleDescription())
@@ -167,14 +167,14 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     const QString zero = QStringLiteral("0");
     const QString points = tr("pts");
 
-    rankList = makeList(inputPanel, name::rankList, {110, 6, 145, 21}, rating::RankNames, 12);
+    rankList = makeList(inputPanel, name::rankList, {110, 6, 145, 21}, rating::rankNames, 12);
     progressField =
-        makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::ProgressField);
+        makeSpin(inputPanel, name::progressField, {261, 6, 57, 22}, rating::progressField);
     oldRatingField = makeResult(inputPanel, name::oldRatingField, {362, 6, 70, 21}, zero);
-    wareList = makeList(inputPanel, name::wareList, {110, 31, 145, 21}, rating::WareNames, 13);
-    countField = makeSpin(inputPanel, name::countField, {261, 31, 57, 22}, rating::CountField);
+    wareList = makeList(inputPanel, name::wareList, {110, 31, 145, 21}, rating::wareNames, 13);
+    countField = makeSpin(inputPanel, name::countField, {261, 31, 57, 22}, rating::unitsField);
     deltaField = makeResult(inputPanel, name::deltaField, {362, 30, 70, 21}, zero);
-    raceList = makeList(inputPanel, name::raceList, {110, 56, 145, 21}, rating::RaceNames, 10);
+    raceList = makeList(inputPanel, name::raceList, {110, 56, 145, 21}, rating::raceNames, 10);
     makeLabel(inputPanel, name::oldRatingLabel, {7, 8}, tr("Исходный рейтинг:"), rankList);
     makeLabel(inputPanel, name::progressPercentLabel, {325, 10}, QStringLiteral("%"),
               progressField);
@@ -188,7 +188,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 
     // The designed initial texts are the results for the inputs the window starts with.
     newRankField = makeResult(resultPanel, name::newRankField, {110, 5, 144, 21},
-                              fromModel(rating::RankNames[0]));
+                              fromModel(rating::rankNames[0]));
     newProgressField = makeResult(resultPanel, name::newProgressField, {261, 5, 56, 21}, zero);
     newRatingField = makeResult(resultPanel, name::newRatingField, {362, 4, 70, 21}, zero);
     makeLabel(resultPanel, name::newRatingLabel, {7, 9}, tr("Итоговый рейтинг:"), newRankField);
@@ -218,8 +218,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 
     selectFirstItems();
     // The designed texts need no calculation; the hint for the starting inputs does.
-    const rating::TRatingInput start = currentInput();
-    showNextRankHint(newRankField, start, rating::ComputeRating(start));
+    const rating::RatingInput start = currentInput();
+    showNextRankHint(newRankField, start, rating::computeRating(start));
 
     connect(rankList, &QComboBox::currentIndexChanged, this, &CalculatorWindow::recalculate);
     connect(progressField, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
@@ -235,7 +235,7 @@ void CalculatorWindow::showEvent(QShowEvent *event)
 {
     if (!placedOnScreen && !event->spontaneous()) {
         placedOnScreen = true;
-        KeepOnScreen(this, designedPosition);
+        keepOnScreen(this, designedPosition);
     }
     QWidget::showEvent(event);
 }
@@ -245,7 +245,7 @@ void CalculatorWindow::showEvent(QShowEvent *event)
 bool CalculatorWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
     if (!placedByFrame)
-        placedByFrame = KeepFrameOnScreen(this, message, designedPosition);
+        placedByFrame = keepFrameOnScreen(this, message, designedPosition);
     return QWidget::nativeEvent(eventType, message, result);
 }
 
@@ -286,7 +286,7 @@ void CalculatorWindow::showWholeRankName()
     const QRect field = rankList->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                           QStyle::SC_ComboBoxEditField, rankList);
     const QString name = rankList->currentText();
-    const bool cut = CalculatorStyle::FitText(rankList->font(), name, field.width()).text != name;
+    const bool cut = CalculatorStyle::fitText(rankList->font(), name, field.width()).text != name;
     rankList->setToolTip(cut ? name : QString());
 }
 
@@ -299,7 +299,7 @@ void CalculatorWindow::selectFirstItems()
     }
 }
 
-rating::TRatingInput CalculatorWindow::currentInput() const
+rating::RatingInput CalculatorWindow::currentInput() const
 {
     return {rankList->currentIndex(), progressField->value(), wareList->currentIndex(),
             countField->value(), raceList->currentIndex()};
@@ -307,18 +307,19 @@ rating::TRatingInput CalculatorWindow::currentInput() const
 
 void CalculatorWindow::recalculate()
 {
-    const rating::TRatingInput input = currentInput();
-    const rating::TRatingResult result = rating::ComputeRating(input);
+    const rating::RatingInput input = currentInput();
+    const rating::RatingResult result = rating::computeRating(input);
     const QString progressText = progressField->text();
-    const rating::TResultTexts texts =
-        rating::MakeResultTexts(result, input.RankIndex, progressText.toStdString());
+    const rating::ResultTexts texts =
+        rating::makeResultTexts(result, input.rank, progressText.toStdString());
 
-    showResult(oldRatingField, fromModel(texts.OldRatingText));
-    showResult(deltaField, fromModel(texts.DeltaText));
-    showResult(newRankField, fromModel(texts.NewRankText));
+    showResult(oldRatingField, fromModel(texts.oldRatingText));
+    showResult(deltaField, fromModel(texts.deltaText));
+    showResult(newRankField, fromModel(texts.newRankText));
     // An echo is shown from the field itself: the way through UTF-8 would turn a lone
     // surrogate, which a pasted clipboard can carry, into "?".
-    showResult(newProgressField, texts.NewProcIsEcho ? progressText : fromModel(texts.NewProcText));
-    showResult(newRatingField, fromModel(texts.NewRatingText));
+    showResult(newProgressField,
+               texts.newProgressIsEcho ? progressText : fromModel(texts.newProgressText));
+    showResult(newRatingField, fromModel(texts.newRatingText));
     showNextRankHint(newRankField, input, result);
 }

@@ -9,7 +9,7 @@ class SpinField;
 
 namespace rating
 {
-struct TRatingInput;
+struct RatingInput;
 }
 
 // The calculator's one window: rank, progress, ware, count and race on the left, and the
@@ -28,7 +28,7 @@ protected:
 private:
     void selectFirstItems();
     void recalculate();
-    rating::TRatingInput currentInput() const;
+    rating::RatingInput currentInput() const;
     void nameForAssistiveTechnology();
     void showWholeRankName();
 

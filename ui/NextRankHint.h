@@ -8,4 +8,4 @@
 #include <QString>
 
 // In the window's language, from the inputs and the result the field shows.
-QString NextRankHint(const rating::TRatingInput &input, const rating::TRatingResult &result);
+QString nextRankHint(const rating::RatingInput &input, const rating::RatingResult &result);

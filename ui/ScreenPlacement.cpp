@@ -25,7 +25,7 @@ int shiftedInside(int start, int length, int first, int last)
 
 } // namespace
 
-void KeepOnScreen(QWidget *window, const QPoint &position)
+void keepOnScreen(QWidget *window, const QPoint &position)
 {
     QWindow *const handle = window->windowHandle();
     const QScreen *const screen = window->screen();
@@ -63,7 +63,7 @@ void KeepOnScreen(QWidget *window, const QPoint &position)
         window->size()));
 }
 
-bool KeepFrameOnScreen(QWidget *window, const void *message, const QPoint &position)
+bool keepFrameOnScreen(QWidget *window, const void *message, const QPoint &position)
 {
 #ifdef Q_OS_WIN
     const MSG *const shown = static_cast<const MSG *>(message);
@@ -85,8 +85,7 @@ bool KeepFrameOnScreen(QWidget *window, const void *message, const QPoint &posit
     const int left = shiftedInside(start.x(), frame.right - frame.left, area.left, area.right - 1);
     const int top = shiftedInside(start.y(), frame.bottom - frame.top, area.top, area.bottom - 1);
     if (left != frame.left || top != frame.top)
-        SetWindowPos(handle, nullptr, left, top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(handle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 #else
     Q_UNUSED(window);
     Q_UNUSED(message);

@@ -19,7 +19,7 @@ SpinField::SpinField(int minimum, int maximum, int maxLength, QWidget *parent)
       downButton_(makeButton(Qt::DownArrow, "downButton", tr("Меньше"), -1))
 {
     setMaxLength(maxLength);
-    setTextMargins(0, 0, ButtonBlockWidth + TypingAreaGap, 0);
+    setTextMargins(0, 0, buttonBlockWidth + typingAreaGap, 0);
     setText(QString::number(minimum));
     connect(this, &QLineEdit::textChanged, this, &SpinField::announceValue);
 }
@@ -27,7 +27,7 @@ SpinField::SpinField(int minimum, int maximum, int maxLength, QWidget *parent)
 RepeatButton *SpinField::makeButton(Qt::ArrowType arrow, const char *name,
                                     const QString &accessibleName, int steps)
 {
-    auto *button = new RepeatButton(RepeatDelay, RepeatInterval, this);
+    auto *button = new RepeatButton(repeatDelay, repeatInterval, this);
     button->setObjectName(QLatin1StringView(name));
     button->setAccessibleName(accessibleName);
     button->setArrowType(arrow);
@@ -43,7 +43,7 @@ RepeatButton *SpinField::makeButton(Qt::ArrowType arrow, const char *name,
 
 int SpinField::value() const
 {
-    return spin::SpinValue(text().toStdString(), minimum_);
+    return spin::spinValue(text().toStdString(), minimum_);
 }
 
 void SpinField::setValue(long long value)
@@ -77,7 +77,7 @@ void SpinField::announceValue()
 void SpinField::clampIntoRange()
 {
     // A text that denotes no integer already stands for the minimum and stays as typed.
-    if (const auto parsed = spin::ParseSpinText(text().toStdString())) {
+    if (const auto parsed = spin::parseSpinText(text().toStdString())) {
         const int clamped = std::clamp(*parsed, minimum_, maximum_);
         if (clamped != *parsed)
             setText(QString::number(clamped));
@@ -141,8 +141,8 @@ void SpinField::resizeEvent(QResizeEvent *event)
     QStyleOptionFrame option;
     initStyleOption(&option);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    const int left = width() - frame - ButtonBlockWidth;
+    const int left = width() - frame - buttonBlockWidth;
     const int inner = height() - 2 * frame;
-    upButton_->setGeometry(left, frame, ButtonBlockWidth, inner / 2);
-    downButton_->setGeometry(left, frame + inner / 2, ButtonBlockWidth, inner - inner / 2);
+    upButton_->setGeometry(left, frame, buttonBlockWidth, inner / 2);
+    downButton_->setGeometry(left, frame + inner / 2, buttonBlockWidth, inner - inner / 2);
 }

@@ -35,11 +35,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    static constexpr int ButtonBlockWidth = 15;
-    static constexpr int TypingAreaGap = 2;
-    // A held button steps first after RepeatDelay, then every RepeatInterval.
-    static constexpr std::chrono::milliseconds RepeatDelay{400};
-    static constexpr std::chrono::milliseconds RepeatInterval{100};
+    static constexpr int buttonBlockWidth = 15;
+    static constexpr int typingAreaGap = 2;
+    // A held button steps first after repeatDelay, then every repeatInterval.
+    static constexpr std::chrono::milliseconds repeatDelay{400};
+    static constexpr std::chrono::milliseconds repeatInterval{100};
 
     RepeatButton *makeButton(Qt::ArrowType arrow, const char *name, const QString &accessibleName,
                              int steps);

@@ -1,6 +1,6 @@
 // Writes, as JSON, what the web page shows before its module is ready: the lists' names, the
 // fields' texts and rules, the five results and the next rank's hint for the inputs the page
-// starts with, the window's own (a default TRatingInput). The page is made with them at build
+// starts with, the window's own (a default RatingInput). The page is made with them at build
 // time (make_site.py), so its first paint already holds the results the module then recomputes;
 // the page's checks hold both to each other.
 //
@@ -24,7 +24,7 @@ namespace
 using namespace rating;
 using nlohmann::json;
 
-json Names(std::span<const std::string_view> names)
+json nameList(std::span<const std::string_view> names)
 {
     json list = json::array();
     for (const std::string_view name : names)
@@ -32,11 +32,11 @@ json Names(std::span<const std::string_view> names)
     return list;
 }
 
-json Field(const TFieldRange &range, std::int32_t value)
+json fieldJson(const FieldRange &range, std::int32_t value)
 {
     return {{"text", std::to_string(value)},
-            {"minimum", range.Minimum},
-            {"maximum", range.Maximum},
+            {"minimum", range.minimum},
+            {"maximum", range.maximum},
             {"maxLength", maxTextLength(range)}};
 }
 
@@ -48,36 +48,36 @@ int main(int argc, char **argv)
         std::cerr << "usage: pondrel-web-start-page START.json\n";
         return 2;
     }
-    const TRatingInput start{};
-    const std::string progressText = std::to_string(start.RankProc);
-    const TRatingResult result = ComputeRating(start);
-    const TResultTexts texts = MakeResultTexts(result, start.RankIndex, progressText);
-    const NextRankAdvice advice = AdviseNextRank(start, result);
+    const RatingInput start{};
+    const std::string progressText = std::to_string(start.progress);
+    const RatingResult result = computeRating(start);
+    const ResultTexts texts = makeResultTexts(result, start.rank, progressText);
+    const NextRankAdvice advice = adviseNextRank(start, result);
 
     const json page = {
         {"lists",
-         {{"rank", {{"names", Names(RankNames)}, {"selected", start.RankIndex}}},
-          {"ware", {{"names", Names(WareNames)}, {"selected", start.WareIndex}}},
-          {"race", {{"names", Names(RaceNames)}, {"selected", start.RaceIndex}}}}},
+         {{"rank", {{"names", nameList(rankNames)}, {"selected", start.rank}}},
+          {"ware", {{"names", nameList(wareNames)}, {"selected", start.ware}}},
+          {"race", {{"names", nameList(raceNames)}, {"selected", start.race}}}}},
         {"fields",
-         {{"progress", Field(ProgressField, start.RankProc)},
-          {"count", Field(CountField, start.WareCount)}}},
+         {{"progress", fieldJson(progressField, start.progress)},
+          {"count", fieldJson(unitsField, start.units)}}},
         {"results",
-         {{"old-rating", texts.OldRatingText},
-          {"delta", texts.DeltaText},
-          {"new-rank", texts.NewRankText},
+         {{"old-rating", texts.oldRatingText},
+          {"delta", texts.deltaText},
+          {"new-rank", texts.newRankText},
           // An echo is the progress field's text, which is the text given here.
-          {"new-progress", texts.NewProcText},
-          {"new-rating", texts.NewRatingText}}},
+          {"new-progress", texts.newProgressText},
+          {"new-rating", texts.newRatingText}}},
         // As the module gives it (pondrel.js words it in the page's language).
         {"hint",
-         {{"answer", static_cast<int>(advice.Answer)},
-          {"target", std::string(TargetName(advice.TargetRank))},
-          {"more", advice.MoreUnits},
-          {"total", advice.TotalUnits},
-          {"fullSales", advice.Sales ? advice.Sales->FullSales : -1},
-          {"rest", advice.Sales ? advice.Sales->Rest : 0},
-          {"perSale", CountField.Maximum}}},
+         {{"answer", static_cast<int>(advice.answer)},
+          {"target", std::string(targetName(advice.targetRank))},
+          {"more", advice.moreUnits},
+          {"total", advice.totalUnits},
+          {"fullSales", advice.sales ? advice.sales->fullSales : -1},
+          {"rest", advice.sales ? advice.sales->rest : 0},
+          {"perSale", unitsField.maximum}}},
     };
     std::ofstream(argv[1]) << page.dump() << '\n';
 }

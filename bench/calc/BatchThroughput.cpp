@@ -72,14 +72,14 @@ using bench::runOnce;
 namespace
 {
 
-using rating::CountField;
-using rating::ProgressField;
+using rating::progressField;
+using rating::unitsField;
 
 // A number in a field's range, at random.
-std::int32_t inRange(const rating::TFieldRange &field, std::mt19937 &random)
+std::int32_t inRange(const rating::FieldRange &field, std::mt19937 &random)
 {
-    return field.Minimum + static_cast<std::int32_t>(
-                               random() % static_cast<unsigned>(field.Maximum - field.Minimum + 1));
+    return field.minimum + static_cast<std::int32_t>(
+                               random() % static_cast<unsigned>(field.maximum - field.minimum + 1));
 }
 
 // The first three letters of each word, lowered: "adv priv".
@@ -121,8 +121,8 @@ std::string requests(int lines)
             text += "Salesman 0 Gheptt 1 Argon\n";
             continue;
         }
-        const std::int32_t proc = inRange(ProgressField, random);
-        const std::int32_t count = inRange(CountField, random);
+        const std::int32_t proc = inRange(progressField, random);
+        const std::int32_t count = inRange(unitsField, random);
         char hex[16];
         std::snprintf(hex, sizeof hex, "$%X", proc);
         text += name(calc::rankList.names, random) + " " +
@@ -193,9 +193,9 @@ std::string variedRequests(int lines)
     std::string text;
     for (int line = 0; line < lines; ++line) {
         text += (random() % 8 == 0 ? "  " : "") + typedName(calc::rankList.names, random) +
-                blank() + typedNumber(inRange(ProgressField, random), random) + blank() +
+                blank() + typedNumber(inRange(progressField, random), random) + blank() +
                 typedName(calc::wareList.names, random) + blank() +
-                typedNumber(inRange(CountField, random), random) + blank() +
+                typedNumber(inRange(unitsField, random), random) + blank() +
                 typedName(calc::raceList.names, random) + (random() % 8 == 0 ? "\t" : "") + "\n";
     }
     return text;
@@ -320,37 +320,37 @@ void measureOneProcessPerAnswer(std::string calc)
 nlohmann::ordered_json answerTree(const calc::Request &request)
 {
     using nlohmann::ordered_json;
-    const rating::TRatingInput &input = request.input;
-    const rating::TRatingResult result = rating::ComputeRating(input);
-    const rating::TResultTexts texts =
-        rating::MakeResultTexts(result, input.RankIndex, request.progressText);
+    const rating::RatingInput &input = request.input;
+    const rating::RatingResult result = rating::computeRating(input);
+    const rating::ResultTexts texts =
+        rating::makeResultTexts(result, input.rank, request.progressText);
     const auto named = [](std::int32_t index, std::string_view name) {
         return ordered_json{{"index", index}, {"name", name}};
     };
     const auto at = [](const auto &names, std::int32_t index) {
         return names[static_cast<std::size_t>(index)];
     };
-    const bool moved = result.Mode == rating::TResultMode::rmMoved;
+    const bool moved = result.mode == rating::ResultMode::Moved;
     const char *const outcomes[] = {"capped", "unchanged", "moved"};
     ordered_json answer;
     answer["format"] = calc::jsonFormat;
     answer["line"] = request.line;
-    answer["inputs"] = {{"rank", named(input.RankIndex, at(rating::RankNames, input.RankIndex))},
-                        {"progress", {{"value", input.RankProc}, {"text", request.progressText}}},
-                        {"ware", named(input.WareIndex, at(rating::WareNames, input.WareIndex))},
-                        {"count", input.WareCount},
-                        {"race", named(input.RaceIndex, at(rating::RaceNames, input.RaceIndex))}};
+    answer["inputs"] = {{"rank", named(input.rank, at(rating::rankNames, input.rank))},
+                        {"progress", {{"value", input.progress}, {"text", request.progressText}}},
+                        {"ware", named(input.ware, at(rating::wareNames, input.ware))},
+                        {"count", input.units},
+                        {"race", named(input.race, at(rating::raceNames, input.race))}};
     answer["ratings"] = {
-        {"old", result.OldRating}, {"delta", result.Delta}, {"new", result.NewRating}};
-    answer["texts"] = {{"old_rating", texts.OldRatingText},
-                       {"delta", texts.DeltaText},
-                       {"new_rank", texts.NewRankText},
-                       {"new_progress", texts.NewProcText},
-                       {"new_rating", texts.NewRatingText}};
-    answer["outcome"] = outcomes[static_cast<int>(result.Mode)];
-    answer["rank"] = moved ? named(result.NewRankIndex, at(rating::RankNames, result.NewRankIndex))
-                           : ordered_json();
-    answer["percent"] = moved ? ordered_json(result.NewProc) : ordered_json();
+        {"old", result.oldRating}, {"delta", result.delta}, {"new", result.newRating}};
+    answer["texts"] = {{"old_rating", texts.oldRatingText},
+                       {"delta", texts.deltaText},
+                       {"new_rank", texts.newRankText},
+                       {"new_progress", texts.newProgressText},
+                       {"new_rating", texts.newRatingText}};
+    answer["outcome"] = outcomes[static_cast<int>(result.mode)];
+    answer["rank"] =
+        moved ? named(result.newRank, at(rating::rankNames, result.newRank)) : ordered_json();
+    answer["percent"] = moved ? ordered_json(result.newProgress) : ordered_json();
     return answer;
 }
 
@@ -388,10 +388,10 @@ void measureJsonWriter(int runs)
         request.batch = true;
         request.line = static_cast<std::int64_t>(i + 1);
         request.input = {
-            static_cast<std::int32_t>(random() % rating::RankCount), inRange(ProgressField, random),
-            static_cast<std::int32_t>(random() % rating::WareCount), inRange(CountField, random),
-            static_cast<std::int32_t>(random() % rating::RaceCount)};
-        request.progressText = std::to_string(request.input.RankProc);
+            static_cast<std::int32_t>(random() % rating::rankCount), inRange(progressField, random),
+            static_cast<std::int32_t>(random() % rating::wareCount), inRange(unitsField, random),
+            static_cast<std::int32_t>(random() % rating::raceCount)};
+        request.progressText = std::to_string(request.input.progress);
     }
     // The same members and values both ways, or the comparison means nothing.
     for (std::size_t i = 0; i < 1000; ++i) {
@@ -405,9 +405,9 @@ void measureJsonWriter(int runs)
     }
     const double calculation =
         nanosecondsPerAnswer(requests, runs, [](const calc::Request &request, std::string &) {
-            const auto result = rating::ComputeRating(request.input);
+            const auto result = rating::computeRating(request.input);
             const auto texts =
-                rating::MakeResultTexts(result, request.input.RankIndex, request.progressText);
+                rating::makeResultTexts(result, request.input.rank, request.progressText);
             asm volatile("" : : "g"(&texts) : "memory");
         });
     const double writer = nanosecondsPerAnswer(requests, runs, calc::writeAnswer);

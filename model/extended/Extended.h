@@ -49,30 +49,30 @@ using SoftwareExtended = boost::multiprecision::number<
 // on x86); any other compiler with an x87 long double gets the software type.
 #if (defined(__i386__) || defined(__x86_64__)) && defined(__GNUC__)
 inline constexpr bool HardwareIsExtended = NativeIsExtended;
-inline std::uint16_t ReadControlWord()
+inline std::uint16_t readControlWord()
 {
     std::uint16_t word;
     asm volatile("fnstcw %0" : "=m"(word));
     return word;
 }
-inline void WriteControlWord(std::uint16_t word)
+inline void writeControlWord(std::uint16_t word)
 {
     asm volatile("fldcw %0" : : "m"(word));
 }
 // The compiler knows nothing of the control word and may move arithmetic across a change of it;
 // a value passed through here seems read and rewritten, which pins the arithmetic on it.
-template <class T> void Fence(T &value)
+template <class T> void fence(T &value)
 {
     asm volatile("" : "+m"(value));
 }
 #else
 inline constexpr bool HardwareIsExtended = false;
-inline std::uint16_t ReadControlWord()
+inline std::uint16_t readControlWord()
 {
     return 0;
 }
-inline void WriteControlWord(std::uint16_t) {}
-template <class T> void Fence(T &) {}
+inline void writeControlWord(std::uint16_t) {}
+template <class T> void fence(T &) {}
 #endif
 
 // The calculation's arithmetic type, decided here alone: the hardware where it has the format,
@@ -85,27 +85,27 @@ using Extended = std::conditional_t<HardwareIsExtended, long double, SoftwareExt
 
 // Sets the control word the calculation is defined in for the scope's duration and gives the
 // caller's back. Exceptions are masked too: an inexact result is the rule here, not a fault.
-class TExtendedControl
+class ExtendedControl
 {
 public:
-    TExtendedControl()
+    ExtendedControl()
     {
         if constexpr (HardwareIsExtended) {
-            saved_ = ReadControlWord();
+            saved_ = readControlWord();
             // Bits 0-5 mask the exceptions, 8-9 give the precision (11: 64 bits), 10-11 the
             // rounding (00: to nearest, ties to even).
             wanted_ = static_cast<std::uint16_t>((saved_ & ~0x0F3Fu) | 0x033Fu);
             if (wanted_ != saved_)
-                WriteControlWord(wanted_);
+                writeControlWord(wanted_);
         }
     }
-    ~TExtendedControl()
+    ~ExtendedControl()
     {
         if (wanted_ != saved_)
-            WriteControlWord(saved_);
+            writeControlWord(saved_);
     }
-    TExtendedControl(const TExtendedControl &) = delete;
-    TExtendedControl &operator=(const TExtendedControl &) = delete;
+    ExtendedControl(const ExtendedControl &) = delete;
+    ExtendedControl &operator=(const ExtendedControl &) = delete;
 
 private:
     std::uint16_t saved_ = 0;
@@ -117,18 +117,18 @@ inline constexpr bool IsExtendedType = std::is_same_v<T, SoftwareExtended> ||
                                        (NativeIsExtended && std::is_same_v<T, long double>);
 
 // A constant given by its bits, which no literal could give on every compiler.
-template <class T> T FromBits(const TExtendedBits &bits)
+template <class T> T fromBits(const ExtendedBits &bits)
 {
     static_assert(IsExtendedType<T>);
     using std::ldexp;
     // A 64-bit integer converts exactly, and scaling by a power of two is exact.
-    return ldexp(static_cast<T>(bits.Significand), bits.Exponent);
+    return ldexp(static_cast<T>(bits.significand), bits.exponent);
 }
 
 // Rounds to the nearest integer, ties to even. Written out rather than left to llrint: the
 // rounding functions of a software type may round halves away from zero, and the long double
 // functions of the C library are not usable in every build.
-template <class T> std::int64_t RoundTiesToEven(const T &value)
+template <class T> std::int64_t roundTiesToEven(const T &value)
 {
     static_assert(IsExtendedType<T>);
     using std::floor;

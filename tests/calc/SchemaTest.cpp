@@ -113,8 +113,8 @@ void expectDescribes(const json &definition, std::span<const calc::Field<Item>> 
         if (field.kind == calc::Kind::Group)
             expectDescribes<Item>(property, field.members, {}, where + "." + name);
         if (field.kind == calc::Kind::Sales)
-            expectDescribes<rating::TPlannedSale>(resolve(property)["items"], calc::saleFields, {},
-                                                  where + "." + name);
+            expectDescribes<rating::PlannedSale>(resolve(property)["items"], calc::saleFields, {},
+                                                 where + "." + name);
         if (field.kind == calc::Kind::Word) {
             std::vector<std::string> words;
             for (const std::string_view word : field.words) {

@@ -16,7 +16,7 @@
 namespace extended_testing
 {
 
-using rating::TExtendedBits;
+using rating::ExtendedBits;
 using rating::detail::NativeIsExtended;
 using rating::detail::SoftwareExtended;
 
@@ -26,7 +26,7 @@ template <class T> struct TypeTag {
 
 // Runs a check with the software type, and again with long double where that is the x87 type.
 // The check takes a TypeTag; the long double run is not even compiled elsewhere.
-template <class Check> void ForEachExtendedType(Check check)
+template <class Check> void forEachExtendedType(Check check)
 {
     {
         SCOPED_TRACE("software extended type");
@@ -40,19 +40,19 @@ template <class Check> void ForEachExtendedType(Check check)
 
 // ±Significand × 2^Exponent with the significand's top bit set, the way the tables state values.
 struct SignedBits {
-    bool Negative;
-    TExtendedBits Bits;
+    bool negative;
+    ExtendedBits bits;
 };
 
-template <class T> T Make(const SignedBits &value)
+template <class T> T make(const SignedBits &value)
 {
-    const T magnitude = rating::detail::FromBits<T>(value.Bits);
-    return value.Negative ? -magnitude : magnitude;
+    const T magnitude = rating::detail::fromBits<T>(value.bits);
+    return value.negative ? -magnitude : magnitude;
 }
 
 // A value's exact bits as text, the same for both types; long double never goes near a stream,
 // whose library may expect another layout than the one compiled.
-template <class T> std::string Describe(const T &value)
+template <class T> std::string describe(const T &value)
 {
     using std::frexp;
     using std::ldexp;
@@ -69,11 +69,11 @@ template <class T> std::string Describe(const T &value)
     return text;
 }
 
-inline std::string Describe(const SignedBits &value)
+inline std::string describe(const SignedBits &value)
 {
     char text[48];
-    std::snprintf(text, sizeof text, "%s0x%016llXp%+d", value.Negative ? "-" : "",
-                  static_cast<unsigned long long>(value.Bits.Significand), value.Bits.Exponent);
+    std::snprintf(text, sizeof text, "%s0x%016llXp%+d", value.negative ? "-" : "",
+                  static_cast<unsigned long long>(value.bits.significand), value.bits.exponent);
     return text;
 }
 

@@ -16,8 +16,8 @@
 namespace rating_cases
 {
 
-using rating::TRatingInput;
-using rating::TResultMode;
+using rating::RatingInput;
+using rating::ResultMode;
 
 // Row indices by name, so the cases read like the window's selections.
 inline constexpr int Salesman = 0, AdvancedSalesman = 1, PettyVendor = 2, Trader = 3,
@@ -33,89 +33,91 @@ inline constexpr int Argon = 0, Boron = 1, Split = 3, Teladi = 4;
 inline constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 inline constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-constexpr TRatingInput Input(int rank, int proc, int ware, int count, int race)
+constexpr RatingInput makeInput(int rank, int proc, int ware, int count, int race)
 {
-    return TRatingInput{rank, proc, ware, count, race};
+    return RatingInput{rank, proc, ware, count, race};
 }
 
 struct Case {
     const char *name;
-    TRatingInput input;
-    TResultMode mode;
+    RatingInput input;
+    ResultMode mode;
     double oldRating;
     double delta;
     double newRating;
-    int newRank = 0;          // rmMoved only
-    std::int64_t newProc = 0; // rmMoved only
+    int newRank = 0;          // Moved only
+    std::int64_t newProc = 0; // Moved only
 };
 
-inline constexpr auto rmCapped = TResultMode::rmCapped;
-inline constexpr auto rmUnchanged = TResultMode::rmUnchanged;
-inline constexpr auto rmMoved = TResultMode::rmMoved;
+inline constexpr auto Capped = ResultMode::Capped;
+inline constexpr auto Unchanged = ResultMode::Unchanged;
+inline constexpr auto Moved = ResultMode::Moved;
 
 inline const Case OutcomeCases[] = {
-    {"start-up inputs earn nothing", Input(Salesman, 0, Shield1MW, 1, Argon), rmUnchanged, 0, 0, 0},
-    {"one 5MW Shield to Argon", Input(Salesman, 0, Shield5MW, 1, Argon), rmMoved, 0, 600, 600,
-     AdvancedPrivateer, 50},
-    {"unrewarded ware at the top count", Input(Salesman, 0, GHEPT, 15000, Split), rmUnchanged, 0, 0,
+    {"start-up inputs earn nothing", makeInput(Salesman, 0, Shield1MW, 1, Argon), Unchanged, 0, 0,
      0},
-    {"Boron ignores 125MW Shield", Input(Trader, 45, Shield125MW, 15000, Boron), rmUnchanged, 14.5,
-     0, 14.5},
-    {"count 0", Input(Privateer, 10, Shield5MW, 0, Argon), rmUnchanged, 220, 0, 220},
-    {"Salesman 25 % is half a point", Input(Salesman, 25, Shield1MW, 1, Argon), rmUnchanged, 0.5, 0,
-     0.5},
-    {"Advanced Salesman 50 %", Input(AdvancedSalesman, 50, Shield1MW, 1, Argon), rmUnchanged, 3.5,
+    {"one 5MW Shield to Argon", makeInput(Salesman, 0, Shield5MW, 1, Argon), Moved, 0, 600, 600,
+     AdvancedPrivateer, 50},
+    {"unrewarded ware at the top count", makeInput(Salesman, 0, GHEPT, 15000, Split), Unchanged, 0,
+     0, 0},
+    {"Boron ignores 125MW Shield", makeInput(Trader, 45, Shield125MW, 15000, Boron), Unchanged,
+     14.5, 0, 14.5},
+    {"count 0", makeInput(Privateer, 10, Shield5MW, 0, Argon), Unchanged, 220, 0, 220},
+    {"Salesman 25 % is half a point", makeInput(Salesman, 25, Shield1MW, 1, Argon), Unchanged, 0.5,
+     0, 0.5},
+    {"Advanced Salesman 50 %", makeInput(AdvancedSalesman, 50, Shield1MW, 1, Argon), Unchanged, 3.5,
      0, 3.5},
-    {"Trader 45 %", Input(Trader, 45, Shield1MW, 1, Argon), rmUnchanged, 14.5, 0, 14.5},
-    {"negative typed progress", Input(Salesman, -25, Shield1MW, 1, Argon), rmUnchanged, -0.5, 0,
+    {"Trader 45 %", makeInput(Trader, 45, Shield1MW, 1, Argon), Unchanged, 14.5, 0, 14.5},
+    {"negative typed progress", makeInput(Salesman, -25, Shield1MW, 1, Argon), Unchanged, -0.5, 0,
      -0.5},
-    {"progress past 99 is used as given", Input(Privateer, 150, Shield5MW, 1, Argon), rmMoved, 500,
-     600, 1100, ProfessionalPrivateer, 75},
+    {"progress past 99 is used as given", makeInput(Privateer, 150, Shield5MW, 1, Argon), Moved,
+     500, 600, 1100, ProfessionalPrivateer, 75},
 };
 
 inline const Case CapCases[] = {
-    {"top rank 99 % plus five GHEPT", Input(PanGalacticTycoon, 99, GHEPT, 5, Argon), rmCapped,
+    {"top rank 99 % plus five GHEPT", makeInput(PanGalacticTycoon, 99, GHEPT, 5, Argon), Capped,
      9950000, 5.0 * 533428 * 15 / 1516, 9950000 + 5.0 * 533428 * 15 / 1516},
-    {"new rating exactly at the cap", Input(PanGalacticTycoon, 98, Shield5MW, 125, Argon), rmCapped,
-     9900000, 75000, 9975000},
-    {"one unit fewer stays below the cap", Input(PanGalacticTycoon, 98, Shield5MW, 124, Argon),
-     rmMoved, 9900000, 74400, 9974400, PanGalacticTycoon, 99},
+    {"new rating exactly at the cap", makeInput(PanGalacticTycoon, 98, Shield5MW, 125, Argon),
+     Capped, 9900000, 75000, 9975000},
+    {"one unit fewer stays below the cap", makeInput(PanGalacticTycoon, 98, Shield5MW, 124, Argon),
+     Moved, 9900000, 74400, 9974400, PanGalacticTycoon, 99},
     {"old rating alone at the cap, nothing earned",
-     Input(PanGalacticTycoon, 100, Shield1MW, 1, Argon), rmCapped, 10000000, 0, 10000000},
+     makeInput(PanGalacticTycoon, 100, Shield1MW, 1, Argon), Capped, 10000000, 0, 10000000},
     {"old rating alone past the cap, unrewarded ware",
-     Input(PanGalacticTycoon, 200, GIRE, 7, Argon), rmCapped, 15000000, 0, 15000000},
+     makeInput(PanGalacticTycoon, 200, GIRE, 7, Argon), Capped, 15000000, 0, 15000000},
     {"a negative sale brings a capped rating back under",
-     Input(PanGalacticTycoon, 100, Shield5MW, -42, Argon), rmMoved, 10000000, -25200, 9974800,
+     makeInput(PanGalacticTycoon, 100, Shield5MW, -42, Argon), Moved, 10000000, -25200, 9974800,
      PanGalacticTycoon, 99},
 };
 
 inline const Case RankSearchCases[] = {
-    {"exact start of a rank carries from 100 %", Input(Privateer, 0, Shield5MW, 1, Argon), rmMoved,
-     200, 600, 800, ProfessionalPrivateer, 0},
-    {"last half percent of a rank carries", Input(Salesman, 0, GIRE, 3, Teladi), rmMoved, 0,
+    {"exact start of a rank carries from 100 %", makeInput(Privateer, 0, Shield5MW, 1, Argon),
+     Moved, 200, 600, 800, ProfessionalPrivateer, 0},
+    {"last half percent of a rank carries", makeInput(Salesman, 0, GIRE, 3, Teladi), Moved, 0,
      3.0 * 6736 * 15 / 1516, 3.0 * 6736 * 15 / 1516, Privateer, 0},
     {"exactly 99.5 % rounds to 100 and carries",
-     Input(ProfessionalMerchant, 96, Shield5MW, 1, Argon), rmMoved, 198, 600, 798,
+     makeInput(ProfessionalMerchant, 96, Shield5MW, 1, Argon), Moved, 198, 600, 798,
      ProfessionalPrivateer, 0},
     {"the search starts from the bottom, not the old rank",
-     Input(ProfessionalPrivateer, 0, Shield5MW, -1, Argon), rmMoved, 800, -600, 200, Privateer, 0},
+     makeInput(ProfessionalPrivateer, 0, Shield5MW, -1, Argon), Moved, 800, -600, 200, Privateer,
+     0},
     {"a negative sale can fall to the first rank",
-     Input(AdvancedPrivateer, 50, Shield5MW, -1, Argon), rmMoved, 600, -600, 0, Salesman, 0},
+     makeInput(AdvancedPrivateer, 50, Shield5MW, -1, Argon), Moved, 600, -600, 0, Salesman, 0},
 };
 
 // Exact halves, in extended and in double arithmetic alike.
 inline const Case PercentTieCases[] = {
-    {"50.5 % rounds down to even", Input(AdvancedSalesman, 0, Shield5MW, 1, Argon), rmMoved, 2, 600,
-     602, AdvancedPrivateer, 50},
-    {"51.5 % rounds up to even", Input(PettyVendor, 20, Shield5MW, 1, Argon), rmMoved, 6, 600, 606,
-     AdvancedPrivateer, 52},
+    {"50.5 % rounds down to even", makeInput(AdvancedSalesman, 0, Shield5MW, 1, Argon), Moved, 2,
+     600, 602, AdvancedPrivateer, 50},
+    {"51.5 % rounds up to even", makeInput(PettyVendor, 20, Shield5MW, 1, Argon), Moved, 6, 600,
+     606, AdvancedPrivateer, 52},
 };
 
 inline const Case NegativeCountCases[] = {
-    {"minus one 5MW Shield", Input(Salesman, 0, Shield5MW, -1, Argon), rmMoved, 0, -600, -600,
+    {"minus one 5MW Shield", makeInput(Salesman, 0, Shield5MW, -1, Argon), Moved, 0, -600, -600,
      Salesman, -30000},
     // x is far below the 32-bit range here; the true rounded value is kept, not its low bits.
-    {"minus 9999 GHEPT", Input(Salesman, 0, GHEPT, -9999, Teladi), rmMoved, 0,
+    {"minus 9999 GHEPT", makeInput(Salesman, 0, GHEPT, -9999, Teladi), Moved, 0,
      -9999.0 * 533428 * 15 / 1516, -9999.0 * 533428 * 15 / 1516, Salesman, -2638726866},
 };
 
@@ -125,29 +127,29 @@ inline const Case NegativeCountCases[] = {
 inline const Case StoredExtendedCases[] = {
     // 379 GIRE earn exactly 25260 (1516 = 4 * 379), and the percent is then exactly 60.5,
     // which ties to even. Double arithmetic stores 0x1.8ab0000000001p+14 and shows 61.
-    {"379 GIRE to Teladi", Input(Salesman, 0, GIRE, 379, Teladi), rmMoved, 0, 0x1.8abp+14,
+    {"379 GIRE to Teladi", makeInput(Salesman, 0, GIRE, 379, Teladi), Moved, 0, 0x1.8abp+14,
      0x1.8abp+14, ProfessionalEntrepreneur, 60},
     // 66.649...; dividing by the double nearest 1516/15 instead of the extended divisor
     // stores 0x1.0a98a783b70cep+6, and so does plain double arithmetic.
-    {"one GIRE to Teladi", Input(Salesman, 0, GIRE, 1, Teladi), rmMoved, 0, 0x1.0a98a783b70cdp+6,
+    {"one GIRE to Teladi", makeInput(Salesman, 0, GIRE, 1, Teladi), Moved, 0, 0x1.0a98a783b70cdp+6,
      0x1.0a98a783b70cdp+6, AdvancedDealer, 67},
     // 199.947...; double arithmetic stores 0x1.8fe4fb4592935p+7.
-    {"3 GIRE to Teladi", Input(Salesman, 0, GIRE, 3, Teladi), rmMoved, 0, 0x1.8fe4fb4592934p+7,
+    {"3 GIRE to Teladi", makeInput(Salesman, 0, GIRE, 3, Teladi), Moved, 0, 0x1.8fe4fb4592934p+7,
      0x1.8fe4fb4592934p+7, Privateer, 0},
     // 2.72; double arithmetic stores 0x1.5c28f5c28f5c2p+1.
-    {"Advanced Salesman 24 %", Input(AdvancedSalesman, 24, Shield1MW, 1, Argon), rmUnchanged,
+    {"Advanced Salesman 24 %", makeInput(AdvancedSalesman, 24, Shield1MW, 1, Argon), Unchanged,
      0x1.5c28f5c28f5c3p+1, 0, 0x1.5c28f5c28f5c3p+1, 0, 0},
     // Same stored doubles either way, but 218 / 400 * 100 comes to exactly 54.5 here and
     // ties to even; in double it lands just above 54.5 and shows 55.
-    {"Trader 80 % plus one 5MW Shield", Input(Trader, 80, Shield5MW, 1, Argon), rmMoved, 18, 600,
+    {"Trader 80 % plus one 5MW Shield", makeInput(Trader, 80, Shield5MW, 1, Argon), Moved, 18, 600,
      618, AdvancedPrivateer, 54},
     // The percent is the stored new rating times 50, just beyond -299969886.5, so it rounds
     // away from the even neighbour. Double arithmetic rounds x onto the half itself, and so
     // does the unstored extended sum; both give -299969886.
     {"minus 9999 5MW Shield from Advanced Salesman 9 %",
-     Input(AdvancedSalesman, 9, Shield5MW, -9999, Argon), rmMoved, 0x1.228f5c28f5c29p+1,
+     makeInput(AdvancedSalesman, 9, Shield5MW, -9999, Argon), Moved, 0x1.228f5c28f5c29p+1,
      -0x1.6e2cap+22, -0x1.6e2c96eb851ecp+22, Salesman, -299969887},
-    {"minus 9999 GHEPT", Input(Salesman, 0, GHEPT, -9999, Teladi), rmMoved, 0,
+    {"minus 9999 GHEPT", makeInput(Salesman, 0, GHEPT, -9999, Teladi), Moved, 0,
      -0x1.92a344a93402bp+25, -0x1.92a344a93402bp+25, Salesman, -2638726866},
 };
 
@@ -156,70 +158,72 @@ inline const Case StoredExtendedCases[] = {
 // rank's start after a fractional per-unit figure, a percent exactly halfway, negative counts and
 // the extremes a pasted value can reach. On x86 each also runs through the hardware.
 inline const Case HardCases[] = {
-    {"count times per-unit figure ties at the 64th bit", Input(Salesman, 0, Shield125MW, 5, Argon),
-     rmMoved, 0, 0x1.443b3b70cd572p+16, 0x1.443b3b70cd572p+16, ProfessionalMogul, 65},
-    {"old rating sum ties at the 64th bit", Input(AdvancedSalesman, 12, Shield25MW, 1, Argon),
-     rmMoved, 0x1.2e147ae147ae1p+1, 0x1.59d891e6551bbp+12, 0x1.59fe5475b144ap+12,
+    {"count times per-unit figure ties at the 64th bit",
+     makeInput(Salesman, 0, Shield125MW, 5, Argon), Moved, 0, 0x1.443b3b70cd572p+16,
+     0x1.443b3b70cd572p+16, ProfessionalMogul, 65},
+    {"old rating sum ties at the 64th bit", makeInput(AdvancedSalesman, 12, Shield25MW, 1, Argon),
+     Moved, 0x1.2e147ae147ae1p+1, 0x1.59d891e6551bbp+12, 0x1.59fe5475b144ap+12,
      ProfessionalIndustrialist, 85},
-    {"new rating sum ties at the 64th bit", Input(Salesman, 1, GIRE, 1, Teladi), rmMoved,
+    {"new rating sum ties at the 64th bit", makeInput(Salesman, 1, GIRE, 1, Teladi), Moved,
      0x1.47ae147ae147bp-6, 0x1.0a98a783b70cdp+6, 0x1.0aad2264febaep+6, AdvancedDealer, 67},
-    {"percent figure ties at the 64th bit", Input(Salesman, 0, GPAC, 5, Teladi), rmMoved, 0,
+    {"percent figure ties at the 64th bit", makeInput(Salesman, 0, GPAC, 5, Teladi), Moved, 0,
      0x1.a0ae2f48463f8p+11, 0x1.a0ae2f48463f8p+11, ProfessionalIndustrialist, 11},
-    {"379 GIRE land exactly on Mogul", Input(ProfessionalIndustrialist, 58, GIRE, 379, Teladi),
-     rmMoved, 0x1.284p+12, 0x1.8abp+14, 0x1.d4cp+14, Mogul, 0},
+    {"379 GIRE land exactly on Mogul", makeInput(ProfessionalIndustrialist, 58, GIRE, 379, Teladi),
+     Moved, 0x1.284p+12, 0x1.8abp+14, 0x1.d4cp+14, Mogul, 0},
     {"a negative GIRE sale lands exactly on Advanced Trader",
-     Input(ProfessionalMogul, 29, GIRE, -1137, Teladi), rmMoved, 0x1.2818p+16, -0x1.2804p+16, 20,
+     makeInput(ProfessionalMogul, 29, GIRE, -1137, Teladi), Moved, 0x1.2818p+16, -0x1.2804p+16, 20,
      AdvancedTrader, 0},
     {"a negative BPAC sale lands exactly on Advanced Trader",
-     Input(UltimateMagnate, 83, BPAC, -5306, Teladi), rmMoved, 0x1.59758p+20, -0x1.59744p+20, 20,
+     makeInput(UltimateMagnate, 83, BPAC, -5306, Teladi), Moved, 0x1.59758p+20, -0x1.59744p+20, 20,
      AdvancedTrader, 0},
-    {"exactly 1.5 % rounds up to even", Input(Salesman, 0, Shield5MW, 505, Argon), rmMoved, 0,
+    {"exactly 1.5 % rounds up to even", makeInput(Salesman, 0, Shield5MW, 505, Argon), Moved, 0,
      303000, 303000, AdvancedMagnate, 2},
-    {"exactly 4.5 % rounds down to even", Input(Salesman, 0, Shield5MW, 515, Argon), rmMoved, 0,
+    {"exactly 4.5 % rounds down to even", makeInput(Salesman, 0, Shield5MW, 515, Argon), Moved, 0,
      309000, 309000, AdvancedMagnate, 4},
     {"a negative exact half rounds up to even",
-     Input(AdvancedSalesman, 25, Shield25MW, -9854, Argon), rmMoved, 2.75, -0x1.a002f2p+25,
+     makeInput(AdvancedSalesman, 25, Shield25MW, -9854, Argon), Moved, 2.75, -0x1.a002f2p+25,
      -0x1.a002f0ap+25, Salesman, -2726372862},
     {"a negative exact half rounds down to even",
-     Input(AdvancedSalesman, 75, Shield25MW, -9854, Argon), rmMoved, 4.25, -0x1.a002f2p+25,
+     makeInput(AdvancedSalesman, 75, Shield25MW, -9854, Argon), Moved, 4.25, -0x1.a002f2p+25,
      -0x1.a002efep+25, Salesman, -2726372788},
-    {"minus 9999 GHEPT from the top rank", Input(PanGalacticTycoon, 99, GHEPT, -9999, Teladi),
-     rmMoved, 9950000, -0x1.92a344a93402bp+25, -0x1.46b9aca93402bp+25, Salesman, -2141226866},
-    {"minus 9999 GIRE from Salesman 99 %", Input(Salesman, 99, GIRE, -9999, Teladi), rmMoved,
+    {"minus 9999 GHEPT from the top rank", makeInput(PanGalacticTycoon, 99, GHEPT, -9999, Teladi),
+     Moved, 9950000, -0x1.92a344a93402bp+25, -0x1.46b9aca93402bp+25, Salesman, -2141226866},
+    {"minus 9999 GIRE from Salesman 99 %", makeInput(Salesman, 99, GIRE, -9999, Teladi), Moved,
      0x1.fae147ae147aep+0, -0x1.456703b70cd57p+19, -0x1.4566c45ae3dfbp+19, Salesman, -33321107},
-    {"count -2147483648", Input(Salesman, 0, GHEPT, Int32Min, Teladi), rmMoved, 0,
+    {"count -2147483648", makeInput(Salesman, 0, GHEPT, Int32Min, Teladi), Moved, 0,
      -0x1.49dfb4592934p+43, -0x1.49dfb4592934p+43, Salesman, -566718951542881},
-    {"count 2147483647 is capped", Input(Salesman, 0, GHEPT, Int32Max, Teladi), rmCapped, 0,
+    {"count 2147483647 is capped", makeInput(Salesman, 0, GHEPT, Int32Max, Teladi), Capped, 0,
      0x1.49dfb4569574ap+43, 0x1.49dfb4569574ap+43},
-    {"progress -2147483648 in the top rank", Input(PanGalacticTycoon, Int32Min, GHEPT, 1, Teladi),
-     rmMoved, -0x1.869ffeced3p+46, 0x1.49dfb4592934p+12, -0x1.869ffece80881p+46, Salesman,
-     -5368708869736101},
-    {"progress 2147483647 is capped", Input(Salesman, Int32Max, GIRE, 1, Teladi), rmCapped,
+    {"progress -2147483648 in the top rank",
+     makeInput(PanGalacticTycoon, Int32Min, GHEPT, 1, Teladi), Moved, -0x1.869ffeced3p+46,
+     0x1.49dfb4592934p+12, -0x1.869ffece80881p+46, Salesman, -5368708869736101},
+    {"progress 2147483647 is capped", makeInput(Salesman, Int32Max, GIRE, 1, Teladi), Capped,
      0x1.47ae147851eb8p+25, 0x1.0a98a783b70cdp+6, 0x1.47ae35cb66dbfp+25},
     // -0.01 against -1.1e13: the widest gap between two figures this calculation adds.
     {"a hundredth of a point plus count -2147483648",
-     Input(AdvancedSalesman, -67, GHEPT, Int32Min, Teladi), rmMoved, -0x1.47ae147ae147bp-7,
+     makeInput(AdvancedSalesman, -67, GHEPT, Int32Min, Teladi), Moved, -0x1.47ae147ae147bp-7,
      -0x1.49dfb4592934p+43, -0x1.49dfb45929345p+43, Salesman, -566718951542882},
-    {"both at -2147483648", Input(PanGalacticTycoon, Int32Min, GHEPT, Int32Min, Teladi), rmMoved,
+    {"both at -2147483648", makeInput(PanGalacticTycoon, Int32Min, GHEPT, Int32Min, Teladi), Moved,
      -0x1.869ffeced3p+46, -0x1.49dfb4592934p+43, -0x1.afdbf559f8268p+46, Salesman,
      -5935427821542881},
     {"progress -2147483648 with count 2147483647 is capped",
-     Input(Salesman, Int32Min, Shield5MW, Int32Max, Argon), rmCapped, -0x1.47ae147ae147bp+25,
+     makeInput(Salesman, Int32Min, Shield5MW, Int32Max, Argon), Capped, -0x1.47ae147ae147bp+25,
      0x1.2bfffffda8p+40, 0x1.2bfd70a17f0a4p+40},
     {"progress 2147483647 with count -2147483648 stays capped",
-     Input(ShippingTycoon, Int32Max, Shield125MW, Int32Min, Split), rmCapped, 0x1.d4c000f07a8p+45,
+     makeInput(ShippingTycoon, Int32Max, Shield125MW, Int32Min, Split), Capped, 0x1.d4c000f07a8p+45,
      -0x1.036295f3d778fp+45, 0x1.a2bad5f9460e2p+44},
     {"count -2147483648 of an unrewarded ware earns nothing",
-     Input(Salesman, 0, Shield1MW, Int32Min, Argon), rmUnchanged, 0, 0, 0},
-    {"progress -2147483648 with an unrewarded ware", Input(Salesman, Int32Min, Shield1MW, 1, Argon),
-     rmUnchanged, -0x1.47ae147ae147bp+25, 0, -0x1.47ae147ae147bp+25},
+     makeInput(Salesman, 0, Shield1MW, Int32Min, Argon), Unchanged, 0, 0, 0},
+    {"progress -2147483648 with an unrewarded ware",
+     makeInput(Salesman, Int32Min, Shield1MW, 1, Argon), Unchanged, -0x1.47ae147ae147bp+25, 0,
+     -0x1.47ae147ae147bp+25},
 };
 
 struct TextsCase {
     const char *name;
-    TRatingInput input;
+    RatingInput input;
     const char *procText;
-    rating::TResultTexts texts;
+    rating::ResultTexts texts;
 };
 
 // The five texts of a calculation, the progress field's text as typed beside it.
@@ -260,7 +264,7 @@ inline const TextsCase TextsCases[] = {
 // rounds up to 100 and carries.
 struct AdviceCase {
     const char *name;
-    TRatingInput input;
+    RatingInput input;
     rating::NextRankAnswer answer;
     std::int32_t targetRank = 0; // Unreachable and MoreUnits
     std::int64_t moreUnits = 0;  // MoreUnits
@@ -276,38 +280,38 @@ inline constexpr auto MoreUnits = rating::NextRankAnswer::MoreUnits;
 
 inline const AdviceCase AdviceCases[] = {
     // 600 shows Advanced Privateer; Professional Privateer shows from 798, so 1200 for 2 units.
-    {"one 5MW Shield to Argon", Input(Salesman, 0, Shield5MW, 1, Argon), MoreUnits,
+    {"one 5MW Shield to Argon", makeInput(Salesman, 0, Shield5MW, 1, Argon), MoreUnits,
      ProfessionalPrivateer, 1, 2},
     // From 200: 8 units reach 733.19, 9 reach 799.84, past the 798 that shows the next rank.
-    {"five GIRE to Teladi from Privateer", Input(Privateer, 0, GIRE, 5, Teladi), MoreUnits,
+    {"five GIRE to Teladi from Privateer", makeInput(Privateer, 0, GIRE, 5, Teladi), MoreUnits,
      ProfessionalPrivateer, 4, 9},
     // 200 + 600 lands on 800, shown as Professional Privateer at 0 %: the next is Industrialist
     // (from 1198), which 2 units (1400) pass.
-    {"a sale that lands on a carry", Input(Privateer, 0, Shield5MW, 1, Argon), MoreUnits,
+    {"a sale that lands on a carry", makeInput(Privateer, 0, Shield5MW, 1, Argon), MoreUnits,
      Industrialist, 1, 2},
-    {"Boron does not reward 5MW Shields", Input(Trader, 50, Shield5MW, 10, Boron),
+    {"Boron does not reward 5MW Shields", makeInput(Trader, 50, Shield5MW, 10, Boron),
      SaleEarnsNothing},
     // The cap is 9975000: from 5000000, 942 units reach 9971858.6 and 943 reach 9977136.6.
-    {"the top rank: next is the top display", Input(PanGalacticTycoon, 0, GHEPT, 1, Argon),
-     MoreUnits, rating::TopDisplay, 942, 943},
-    {"capped", Input(PanGalacticTycoon, 99, GHEPT, 5, Argon), TopReached},
+    {"the top rank: next is the top display", makeInput(PanGalacticTycoon, 0, GHEPT, 1, Argon),
+     MoreUnits, rating::topDisplay, 942, 943},
+    {"capped", makeInput(PanGalacticTycoon, 99, GHEPT, 5, Argon), TopReached},
     // Pan-Galactic Tycoon shows from 4985000: 2985000 points past 2000000 take 44787 units
     // (44786 give 99.498 % of Shipping Tycoon, 44787 give 99.5004 %).
-    {"past one sale: full sales and the rest", Input(ShippingTycoon, 0, GIRE, 1, Teladi), MoreUnits,
-     PanGalacticTycoon, 44786, 44787, 2, 14787},
-    {"count above the maximum", Input(ShippingTycoon, 0, GIRE, 20000, Teladi), MoreUnits,
+    {"past one sale: full sales and the rest", makeInput(ShippingTycoon, 0, GIRE, 1, Teladi),
+     MoreUnits, PanGalacticTycoon, 44786, 44787, 2, 14787},
+    {"count above the maximum", makeInput(ShippingTycoon, 0, GIRE, 20000, Teladi), MoreUnits,
      PanGalacticTycoon, 24787, 44787, 2, 14787},
     // -5 5MW Shields take 3000 points from Privateer's 200 and show Salesman; -1 (-400) still
     // does, and a count of 0 earns nothing and shows Privateer, past Advanced Salesman.
-    {"negative count", Input(Privateer, 0, Shield5MW, -5, Argon), MoreUnits, AdvancedSalesman, 5,
-     0},
+    {"negative count", makeInput(Privateer, 0, Shield5MW, -5, Argon), MoreUnits, AdvancedSalesman,
+     5, 0},
     // From Privateer, -5 GIRE show -133.25 and -3 show 0.053, Salesman at 3 %; -2 show 66.70,
     // Advanced Dealer, past Advanced Salesman.
-    {"negative count: a smaller loss reaches the next rank", Input(Privateer, 0, GIRE, -5, Teladi),
-     MoreUnits, AdvancedSalesman, 3, -2},
+    {"negative count: a smaller loss reaches the next rank",
+     makeInput(Privateer, 0, GIRE, -5, Teladi), MoreUnits, AdvancedSalesman, 3, -2},
     // A progress of -2^31 in the top rank is some -1.07e14 points: no 32-bit count of GIRE
     // (66.65 points each) climbs back to Advanced Salesman.
-    {"no count is enough", Input(PanGalacticTycoon, Int32Min, GIRE, 1, Teladi), Unreachable,
+    {"no count is enough", makeInput(PanGalacticTycoon, Int32Min, GIRE, 1, Teladi), Unreachable,
      AdvancedSalesman},
 };
 

@@ -22,129 +22,128 @@ namespace
 using namespace rating;
 using namespace rating_cases;
 
-std::uint64_t BitsOf(double value)
+std::uint64_t bitsOf(double value)
 {
     return std::bit_cast<std::uint64_t>(value);
 }
 
 // The window's path (the hardware's extended type on x86) and the software type's path must agree
 // to the last bit, the sign of a zero included. Elsewhere both are the software type.
-TRatingResult Agreed(const TRatingResult &result, const TRatingResult &software)
+RatingResult bothAgree(const RatingResult &result, const RatingResult &software)
 {
     SCOPED_TRACE("the software path against the window's path");
-    EXPECT_EQ(BitsOf(software.OldRating), BitsOf(result.OldRating));
-    EXPECT_EQ(BitsOf(software.Delta), BitsOf(result.Delta));
-    EXPECT_EQ(BitsOf(software.NewRating), BitsOf(result.NewRating));
-    EXPECT_EQ(software.Mode, result.Mode);
-    EXPECT_EQ(software.NewRankIndex, result.NewRankIndex);
-    EXPECT_EQ(software.NewProc, result.NewProc);
+    EXPECT_EQ(bitsOf(software.oldRating), bitsOf(result.oldRating));
+    EXPECT_EQ(bitsOf(software.delta), bitsOf(result.delta));
+    EXPECT_EQ(bitsOf(software.newRating), bitsOf(result.newRating));
+    EXPECT_EQ(software.mode, result.mode);
+    EXPECT_EQ(software.newRank, result.newRank);
+    EXPECT_EQ(software.newProgress, result.newProgress);
     return result;
 }
 
-TRatingResult ComputeBothWays(const TRatingInput &input)
+RatingResult computeBothWays(const RatingInput &input)
 {
-    return Agreed(ComputeRating(input), detail::ComputeRatingInSoftware(input));
+    return bothAgree(computeRating(input), detail::computeRatingInSoftware(input));
 }
 
 // Within a few ulps by default (see Bits).
-void ExpectResult(
-    const Case &tc, Bits bits = Bits::WithinUlps,
-    const std::function<TRatingResult(const TRatingInput &)> &compute = ComputeBothWays)
+void expectResult(const Case &tc, Bits bits = Bits::WithinUlps,
+                  const std::function<RatingResult(const RatingInput &)> &compute = computeBothWays)
 {
     SCOPED_TRACE(tc.name);
-    const TRatingResult result = compute(tc.input);
+    const RatingResult result = compute(tc.input);
     if (bits == Bits::Exact) {
-        EXPECT_EQ(result.OldRating, tc.oldRating);
-        EXPECT_EQ(result.Delta, tc.delta);
-        EXPECT_EQ(result.NewRating, tc.newRating);
+        EXPECT_EQ(result.oldRating, tc.oldRating);
+        EXPECT_EQ(result.delta, tc.delta);
+        EXPECT_EQ(result.newRating, tc.newRating);
     } else {
-        EXPECT_DOUBLE_EQ(result.OldRating, tc.oldRating);
-        EXPECT_DOUBLE_EQ(result.Delta, tc.delta);
-        EXPECT_DOUBLE_EQ(result.NewRating, tc.newRating);
+        EXPECT_DOUBLE_EQ(result.oldRating, tc.oldRating);
+        EXPECT_DOUBLE_EQ(result.delta, tc.delta);
+        EXPECT_DOUBLE_EQ(result.newRating, tc.newRating);
     }
-    ASSERT_EQ(result.Mode, tc.mode);
-    if (tc.mode == TResultMode::rmMoved) {
-        EXPECT_EQ(result.NewRankIndex, tc.newRank);
-        EXPECT_EQ(result.NewProc, tc.newProc);
+    ASSERT_EQ(result.mode, tc.mode);
+    if (tc.mode == ResultMode::Moved) {
+        EXPECT_EQ(result.newRank, tc.newRank);
+        EXPECT_EQ(result.newProgress, tc.newProc);
     }
 }
 
-TEST(ComputeRating, Outcomes)
+TEST(computeRating, Outcomes)
 {
     for (const auto &tc : OutcomeCases) {
-        ExpectResult(tc);
+        expectResult(tc);
     }
 }
 
-TEST(ComputeRating, CapIsTestedFirst)
+TEST(computeRating, CapIsTestedFirst)
 {
     for (const auto &tc : CapCases) {
-        ExpectResult(tc);
+        expectResult(tc);
     }
 }
 
-TEST(ComputeRating, RankSearchAndCarry)
+TEST(computeRating, RankSearchAndCarry)
 {
     for (const auto &tc : RankSearchCases) {
-        ExpectResult(tc);
+        expectResult(tc);
     }
 }
 
-TEST(ComputeRating, PercentRoundsTiesToEven)
+TEST(computeRating, PercentRoundsTiesToEven)
 {
     for (const auto &tc : PercentTieCases) {
-        ExpectResult(tc);
+        expectResult(tc);
     }
 }
 
-TEST(ComputeRating, NegativeCounts)
+TEST(computeRating, NegativeCounts)
 {
     for (const auto &tc : NegativeCountCases) {
-        ExpectResult(tc);
+        expectResult(tc);
     }
 }
 
-TEST(ComputeRating, UnrewardedNegativeCountIsStillNothingEarned)
+TEST(computeRating, UnrewardedNegativeCountIsStillNothingEarned)
 {
     // The zero factor gives a negative zero, which must count as zero.
-    const TRatingResult result = ComputeBothWays(Input(Salesman, 0, Shield1MW, -5, Argon));
-    EXPECT_TRUE(std::signbit(result.Delta));
-    EXPECT_EQ(result.Mode, TResultMode::rmUnchanged);
+    const RatingResult result = computeBothWays(makeInput(Salesman, 0, Shield1MW, -5, Argon));
+    EXPECT_TRUE(std::signbit(result.delta));
+    EXPECT_EQ(result.mode, ResultMode::Unchanged);
 }
 
-TEST(ComputeRating, FiveMwShieldDeltaIsExact)
+TEST(computeRating, FiveMwShieldDeltaIsExact)
 {
     for (int count : {1, 2, 7, 100, 15000, -1, -15000}) {
         SCOPED_TRACE("count " + std::to_string(count));
-        EXPECT_EQ(ComputeBothWays(Input(Salesman, 0, Shield5MW, count, Argon)).Delta,
+        EXPECT_EQ(computeBothWays(makeInput(Salesman, 0, Shield5MW, count, Argon)).delta,
                   600.0 * count);
     }
 }
 
-TEST(ComputeRating, NothingCarriesOverBetweenCalls)
+TEST(computeRating, NothingCarriesOverBetweenCalls)
 {
-    const TRatingInput moved = Input(Salesman, 0, Shield5MW, 1, Argon);
-    const TRatingInput capped = Input(PanGalacticTycoon, 99, GHEPT, 5, Argon);
-    const TRatingResult first = ComputeRating(moved);
-    ComputeRating(capped);
-    const TRatingResult again = ComputeRating(moved);
-    EXPECT_EQ(again.NewRating, first.NewRating);
-    EXPECT_EQ(again.Mode, first.Mode);
-    EXPECT_EQ(again.NewRankIndex, first.NewRankIndex);
-    EXPECT_EQ(again.NewProc, first.NewProc);
+    const RatingInput moved = makeInput(Salesman, 0, Shield5MW, 1, Argon);
+    const RatingInput capped = makeInput(PanGalacticTycoon, 99, GHEPT, 5, Argon);
+    const RatingResult first = computeRating(moved);
+    computeRating(capped);
+    const RatingResult again = computeRating(moved);
+    EXPECT_EQ(again.newRating, first.newRating);
+    EXPECT_EQ(again.mode, first.mode);
+    EXPECT_EQ(again.newRank, first.newRank);
+    EXPECT_EQ(again.newProgress, first.newProgress);
 }
 
 TEST(ComputeRatingExtended, StoresTheExtendedResults)
 {
     for (const auto &tc : StoredExtendedCases) {
-        ExpectResult(tc, Bits::Exact);
+        expectResult(tc, Bits::Exact);
     }
 }
 
 TEST(ComputeRatingExtended, HardCases)
 {
     for (const auto &tc : HardCases) {
-        ExpectResult(tc, Bits::Exact);
+        expectResult(tc, Bits::Exact);
     }
 }
 
@@ -168,7 +167,7 @@ constexpr ControlWord ForeignControlWords[] = {
     {"24-bit precision, rounding up", (_FPU_DEFAULT & ~_FPU_EXTENDED) | _FPU_SINGLE | _FPU_RC_UP},
 };
 
-long double Third()
+long double oneThird()
 {
     volatile long double one = 1, three = 3;
     return one / three;
@@ -176,37 +175,37 @@ long double Third()
 
 // The window's path with the word in force during the call only; the software path, which the
 // control word does not concern, and the checks run as usual.
-TRatingResult ComputeBothWaysUnder(fpu_control_t word, const TRatingInput &input)
+RatingResult computeBothWaysUnder(fpu_control_t word, const RatingInput &input)
 {
     fpu_control_t caller;
     _FPU_GETCW(caller);
     _FPU_SETCW(word);
-    const TRatingResult result = ComputeRating(input);
+    const RatingResult result = computeRating(input);
     fpu_control_t after;
     _FPU_GETCW(after);
     _FPU_SETCW(caller);
     EXPECT_EQ(after, word) << "the caller's control word must be given back";
-    return Agreed(result, detail::ComputeRatingInSoftware(input));
+    return bothAgree(result, detail::computeRatingInSoftware(input));
 }
 
 TEST(ComputeRatingExtended, ExactWhateverTheX87ControlWord)
 {
-    const long double third = Third();
+    const long double third = oneThird();
     for (const ControlWord &foreign : ForeignControlWords) {
         SCOPED_TRACE(foreign.name);
         fpu_control_t caller;
         _FPU_GETCW(caller);
         _FPU_SETCW(foreign.word);
-        const long double foreignThird = Third();
+        const long double foreignThird = oneThird();
         _FPU_SETCW(caller);
         ASSERT_NE(foreignThird, third) << "the word must be in force for the test to mean anything";
 
-        const auto compute = [&](const TRatingInput &input) {
-            return ComputeBothWaysUnder(foreign.word, input);
+        const auto compute = [&](const RatingInput &input) {
+            return computeBothWaysUnder(foreign.word, input);
         };
         for (const CaseTable &table : CaseTables) {
             for (const Case &tc : table.cases) {
-                ExpectResult(tc, table.bits, compute);
+                expectResult(tc, table.bits, compute);
             }
         }
     }
@@ -218,8 +217,8 @@ TEST(ComputeRatingExtended, ExactWhateverTheX87ControlWord)
 // fields are designed, and every number in range can be typed.
 TEST(FieldRange, TextLengthsAreThoseOfTheDesignedWindow)
 {
-    EXPECT_EQ(maxTextLength(ProgressField), 2);
-    EXPECT_EQ(maxTextLength(CountField), 5);
+    EXPECT_EQ(maxTextLength(progressField), 2);
+    EXPECT_EQ(maxTextLength(unitsField), 5);
     EXPECT_EQ(maxTextLength({0, 9}), 1);
     EXPECT_EQ(maxTextLength({0, 10}), 2);
     EXPECT_EQ(maxTextLength({1, 2147483647}), 10);

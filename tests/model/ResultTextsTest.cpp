@@ -21,7 +21,7 @@ struct PointsCase {
     const char *text;
 };
 
-TEST(FormatPoints, WholePointsWithHalvesAwayFromZero)
+TEST(formatPoints, WholePointsWithHalvesAwayFromZero)
 {
     const PointsCase cases[] = {
         {"zero", 0.0, "0"},
@@ -58,11 +58,11 @@ TEST(FormatPoints, WholePointsWithHalvesAwayFromZero)
     };
     for (const auto &tc : cases) {
         SCOPED_TRACE(tc.name);
-        EXPECT_EQ(FormatPoints(tc.value), tc.text);
+        EXPECT_EQ(formatPoints(tc.value), tc.text);
     }
 }
 
-TEST(FormatPoints, KeepsOnlyEighteenSignificantDigits)
+TEST(formatPoints, KeepsOnlyEighteenSignificantDigits)
 {
     // Below 1e18 every double rounds the same as the value itself would; from 19 digits on, the
     // digits past the 18th become zeros, rounded at the 18th.
@@ -74,18 +74,18 @@ TEST(FormatPoints, KeepsOnlyEighteenSignificantDigits)
     };
     for (const auto &tc : cases) {
         SCOPED_TRACE(tc.name);
-        EXPECT_EQ(FormatPoints(tc.value), tc.text);
+        EXPECT_EQ(formatPoints(tc.value), tc.text);
     }
 }
 
-TEST(FormatPoints, LargestDoubleIsWrittenOutInFull)
+TEST(formatPoints, LargestDoubleIsWrittenOutInFull)
 {
-    const std::string text = FormatPoints(std::numeric_limits<double>::max());
+    const std::string text = formatPoints(std::numeric_limits<double>::max());
     EXPECT_EQ(text, "179769313486231571" + std::string(291, '0'));
-    EXPECT_EQ(FormatPoints(-std::numeric_limits<double>::max()), "-" + text);
+    EXPECT_EQ(formatPoints(-std::numeric_limits<double>::max()), "-" + text);
 }
 
-TEST(FormatProc, AtLeastOneDigit)
+TEST(formatProgress, AtLeastOneDigit)
 {
     const struct {
         const char *name;
@@ -102,85 +102,85 @@ TEST(FormatProc, AtLeastOneDigit)
     };
     for (const auto &tc : cases) {
         SCOPED_TRACE(tc.name);
-        EXPECT_EQ(FormatProc(tc.value), tc.text);
+        EXPECT_EQ(formatProgress(tc.value), tc.text);
     }
 }
 
-TEST(MakeResultTexts, FromTheCalculation)
+TEST(makeResultTexts, FromTheCalculation)
 {
     for (const auto &tc : TextsCases) {
         SCOPED_TRACE(tc.name);
-        const TResultTexts texts =
-            MakeResultTexts(ComputeRating(tc.input), tc.input.RankIndex, tc.procText);
-        EXPECT_EQ(texts.OldRatingText, tc.texts.OldRatingText);
-        EXPECT_EQ(texts.DeltaText, tc.texts.DeltaText);
-        EXPECT_EQ(texts.NewRankText, tc.texts.NewRankText);
-        EXPECT_EQ(texts.NewProcText, tc.texts.NewProcText);
-        EXPECT_EQ(texts.NewRatingText, tc.texts.NewRatingText);
+        const ResultTexts texts =
+            makeResultTexts(computeRating(tc.input), tc.input.rank, tc.procText);
+        EXPECT_EQ(texts.oldRatingText, tc.texts.oldRatingText);
+        EXPECT_EQ(texts.deltaText, tc.texts.deltaText);
+        EXPECT_EQ(texts.newRankText, tc.texts.newRankText);
+        EXPECT_EQ(texts.newProgressText, tc.texts.newProgressText);
+        EXPECT_EQ(texts.newRatingText, tc.texts.newRatingText);
     }
 }
 
-TEST(MakeResultTexts, CappedStillFormatsOldRatingAndDelta)
+TEST(makeResultTexts, CappedStillFormatsOldRatingAndDelta)
 {
-    TRatingResult result;
-    result.OldRating = 9950000.5;
-    result.Delta = -0.5;
-    result.NewRating = 9990000;
-    result.Mode = TResultMode::rmCapped;
-    result.NewRankIndex = 3;
-    result.NewProc = 42;
-    const TResultTexts texts = MakeResultTexts(result, 7, "42");
-    EXPECT_EQ(texts.OldRatingText, "9950001");
-    EXPECT_EQ(texts.DeltaText, "-1");
-    EXPECT_EQ(texts.NewRankText, "SUPRAVEL");
-    EXPECT_EQ(texts.NewProcText, "0");
-    EXPECT_FALSE(texts.NewProcIsEcho);
-    EXPECT_EQ(texts.NewRatingText, "10 000 000");
+    RatingResult result;
+    result.oldRating = 9950000.5;
+    result.delta = -0.5;
+    result.newRating = 9990000;
+    result.mode = ResultMode::Capped;
+    result.newRank = 3;
+    result.newProgress = 42;
+    const ResultTexts texts = makeResultTexts(result, 7, "42");
+    EXPECT_EQ(texts.oldRatingText, "9950001");
+    EXPECT_EQ(texts.deltaText, "-1");
+    EXPECT_EQ(texts.newRankText, "SUPRAVEL");
+    EXPECT_EQ(texts.newProgressText, "0");
+    EXPECT_FALSE(texts.newProgressIsEcho);
+    EXPECT_EQ(texts.newRatingText, "10 000 000");
 }
 
-TEST(MakeResultTexts, UnchangedEchoesTheInputsVerbatim)
+TEST(makeResultTexts, UnchangedEchoesTheInputsVerbatim)
 {
-    TRatingResult result;
-    result.OldRating = 1234.5;
-    result.Delta = 0;
-    result.NewRating = 1234.5;
-    result.Mode = TResultMode::rmUnchanged;
-    result.NewRankIndex = 0; // not looked at: the rank comes from the input
+    RatingResult result;
+    result.oldRating = 1234.5;
+    result.delta = 0;
+    result.newRating = 1234.5;
+    result.mode = ResultMode::Unchanged;
+    result.newRank = 0; // not looked at: the rank comes from the input
     for (const char *procText : {"", "05", "-", " 7", "$1F", "99"}) {
         SCOPED_TRACE(std::string("progress text \"") + procText + "\"");
-        const TResultTexts texts = MakeResultTexts(result, 13, procText);
-        EXPECT_EQ(texts.OldRatingText, "1235");
-        EXPECT_EQ(texts.DeltaText, "0");
-        EXPECT_EQ(texts.NewRankText, "Industrialist");
-        EXPECT_EQ(texts.NewProcText, procText);
-        EXPECT_TRUE(texts.NewProcIsEcho);
-        EXPECT_EQ(texts.NewRatingText, "1235");
+        const ResultTexts texts = makeResultTexts(result, 13, procText);
+        EXPECT_EQ(texts.oldRatingText, "1235");
+        EXPECT_EQ(texts.deltaText, "0");
+        EXPECT_EQ(texts.newRankText, "Industrialist");
+        EXPECT_EQ(texts.newProgressText, procText);
+        EXPECT_TRUE(texts.newProgressIsEcho);
+        EXPECT_EQ(texts.newRatingText, "1235");
     }
 }
 
-TEST(MakeResultTexts, MovedShowsTheNewRankNotTheOldOne)
+TEST(makeResultTexts, MovedShowsTheNewRankNotTheOldOne)
 {
-    TRatingResult result;
-    result.OldRating = 0;
-    result.Delta = 600;
-    result.NewRating = 600;
-    result.Mode = TResultMode::rmMoved;
-    result.NewRankIndex = 11;
-    result.NewProc = 0;
-    const TResultTexts texts = MakeResultTexts(result, 0, "0");
-    EXPECT_EQ(texts.NewRankText, "Advanced Privateer");
-    EXPECT_EQ(texts.NewProcText, "0");
-    EXPECT_FALSE(texts.NewProcIsEcho); // "0" here is a computed percent, not the input's "0"
-    EXPECT_EQ(texts.NewRatingText, "600");
+    RatingResult result;
+    result.oldRating = 0;
+    result.delta = 600;
+    result.newRating = 600;
+    result.mode = ResultMode::Moved;
+    result.newRank = 11;
+    result.newProgress = 0;
+    const ResultTexts texts = makeResultTexts(result, 0, "0");
+    EXPECT_EQ(texts.newRankText, "Advanced Privateer");
+    EXPECT_EQ(texts.newProgressText, "0");
+    EXPECT_FALSE(texts.newProgressIsEcho); // "0" here is a computed percent, not the input's "0"
+    EXPECT_EQ(texts.newRatingText, "600");
 }
 
-TEST(MakeResultTexts, ExtendedArithmeticShowsInTheText)
+TEST(makeResultTexts, ExtendedArithmeticShowsInTheText)
 {
     // Exactly 60.5 % ties to even; double arithmetic overshoots the half and would show 61.
-    const TResultTexts texts = MakeResultTexts(ComputeRating({0, 0, 6, 379, 4}), 0, "0");
-    EXPECT_EQ(texts.NewRankText, "Professional Entrepreneur");
-    EXPECT_EQ(texts.NewProcText, "60");
-    EXPECT_EQ(texts.NewRatingText, "25260");
+    const ResultTexts texts = makeResultTexts(computeRating({0, 0, 6, 379, 4}), 0, "0");
+    EXPECT_EQ(texts.newRankText, "Professional Entrepreneur");
+    EXPECT_EQ(texts.newProgressText, "60");
+    EXPECT_EQ(texts.newRatingText, "25260");
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace spin::reference
 {
 
-inline std::optional<std::int32_t> ParseSpinText(std::string_view view)
+inline std::optional<std::int32_t> parseSpinText(std::string_view view)
 {
     std::string text(view);
     text.erase(0, text.find_first_not_of(' '));

@@ -26,15 +26,15 @@ struct Case {
     std::optional<std::int32_t> expected;
 };
 
-void CheckAll(std::span<const Case> cases)
+void checkAll(std::span<const Case> cases)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": \"" + std::string(c.text) + "\"");
-        EXPECT_EQ(spin::ParseSpinText(c.text), c.expected);
+        EXPECT_EQ(spin::parseSpinText(c.text), c.expected);
     }
 }
 
-TEST(ParseSpinText, Decimal)
+TEST(parseSpinText, Decimal)
 {
     constexpr Case cases[] = {
         {"zero", "0", 0},
@@ -46,10 +46,10 @@ TEST(ParseSpinText, Decimal)
         {"many leading zeros", "0000000000000000000042", 42},
         {"all zeros", "0000", 0},
     };
-    CheckAll(cases);
+    checkAll(cases);
 }
 
-TEST(ParseSpinText, Signs)
+TEST(parseSpinText, Signs)
 {
     constexpr Case cases[] = {
         {"plus", "+5", 5},
@@ -64,10 +64,10 @@ TEST(ParseSpinText, Signs)
         {"sign after digits", "5-", kNone},
         {"space between sign and digits", "- 5", kNone},
     };
-    CheckAll(cases);
+    checkAll(cases);
 }
 
-TEST(ParseSpinText, RangeEdges)
+TEST(parseSpinText, RangeEdges)
 {
     constexpr Case cases[] = {
         {"largest", "2147483647", kMax},
@@ -80,10 +80,10 @@ TEST(ParseSpinText, RangeEdges)
         {"eleven digits", "10000000000", kNone},
         {"far out of range", "99999999999999999999999", kNone},
     };
-    CheckAll(cases);
+    checkAll(cases);
 }
 
-TEST(ParseSpinText, HexPrefixesAndWidths)
+TEST(parseSpinText, HexPrefixesAndWidths)
 {
     constexpr Case cases[] = {
         {"dollar", "$10", 0x10},
@@ -105,10 +105,10 @@ TEST(ParseSpinText, HexPrefixesAndWidths)
         {"nine digits with a leading zero", "$0FFFFFFFF", kNone},
         {"nine zeros", "x000000000", kNone},
     };
-    CheckAll(cases);
+    checkAll(cases);
 }
 
-TEST(ParseSpinText, Rejects)
+TEST(parseSpinText, Rejects)
 {
     constexpr Case cases[] = {
         {"empty", "", kNone},
@@ -140,10 +140,10 @@ TEST(ParseSpinText, Rejects)
         {"tab before digits", "\t5", kNone},
         {"embedded NUL", std::string_view("5\0", 2), kNone},
     };
-    CheckAll(cases);
+    checkAll(cases);
 }
 
-TEST(ParseSpinText, LeadingAndTrailingSpaces)
+TEST(parseSpinText, LeadingAndTrailingSpaces)
 {
     constexpr Case cases[] = {
         {"only a space", " ", kNone},
@@ -160,7 +160,7 @@ TEST(ParseSpinText, LeadingAndTrailingSpaces)
         {"space after sign", "+ 1", kNone},
         {"spaces around", " 5 ", kNone},
     };
-    CheckAll(cases);
+    checkAll(cases);
 }
 
 // A text written as an integer, whether or not 32 bits hold it: the command line tells a number
@@ -203,7 +203,7 @@ TEST(SpinValue, RejectedTextGivesTheMinimum)
     for (const std::int32_t minimum : {0, 1}) {
         for (const std::string_view text : rejected) {
             SCOPED_TRACE("minimum " + std::to_string(minimum) + ", \"" + std::string(text) + "\"");
-            EXPECT_EQ(spin::SpinValue(text, minimum), minimum);
+            EXPECT_EQ(spin::spinValue(text, minimum), minimum);
         }
     }
 }
@@ -223,14 +223,14 @@ TEST(SpinValue, IntegerIsUsedUnclamped)
     };
     for (const ValueCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(spin::SpinValue(c.text, c.minimum), c.expected);
+        EXPECT_EQ(spin::spinValue(c.text, c.minimum), c.expected);
     }
 }
 
 // Texts either drawn freely from the characters that matter, or assembled from the pieces of
 // the rule (spaces, sign, prefix, digit run, stray tail), so that both rejects and the narrow
 // accepted forms turn up often.
-std::string RandomText(std::mt19937 &random)
+std::string randomText(std::mt19937 &random)
 {
     constexpr std::string_view alphabet = " +-0123456789abcdefABCDEFxX$.,";
     constexpr std::string_view digits = "0123456789abcdefABCDEF";
@@ -259,16 +259,16 @@ std::string RandomText(std::mt19937 &random)
     return text;
 }
 
-TEST(ParseSpinText, AgreesWithPlainReadingOnRandomTexts)
+TEST(parseSpinText, AgreesWithPlainReadingOnRandomTexts)
 {
     std::mt19937 random(20240611);
     int accepted = 0;
     int rejected = 0;
     constexpr int kCases = 300000;
     for (int i = 0; i < kCases; ++i) {
-        const std::string text = RandomText(random);
-        const auto expected = spin::reference::ParseSpinText(text);
-        ASSERT_EQ(spin::ParseSpinText(text), expected) << "text \"" << text << "\"";
+        const std::string text = randomText(random);
+        const auto expected = spin::reference::parseSpinText(text);
+        ASSERT_EQ(spin::parseSpinText(text), expected) << "text \"" << text << "\"";
         if (expected) {
             ASSERT_TRUE(spin::hasIntegerForm(text)) << "text \"" << text << "\"";
         }

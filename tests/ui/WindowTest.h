@@ -65,7 +65,7 @@ inline QString fromModel(std::string_view text)
 // The base of every window test: a new window for each test function, shown and active, its
 // five inputs and the resulting rank found by name, and its results held against the model. A test
 // class calls showWindow() from its init() and closeWindow() from its cleanup().
-class TWindowTest : public QObject
+class WindowTest : public QObject
 {
 protected:
     std::unique_ptr<CalculatorWindow> form;
@@ -100,10 +100,10 @@ protected:
     // The model's input for the window's inputs as they stand, the spin fields read by their
     // value rule itself rather than by the fields, so the tests compare the window with the
     // model.
-    rating::TRatingInput modelInput() const
+    rating::RatingInput modelInput() const
     {
-        return {cbRank->currentIndex(), spin::SpinValue(seRank->text().toStdString(), 0),
-                cbGoods->currentIndex(), spin::SpinValue(seGoods->text().toStdString(), 1),
+        return {cbRank->currentIndex(), spin::spinValue(seRank->text().toStdString(), 0),
+                cbGoods->currentIndex(), spin::spinValue(seGoods->text().toStdString(), 1),
                 cbRace->currentIndex()};
     }
 
@@ -119,12 +119,12 @@ protected:
     // What the model gives for the inputs as the controls hold them now.
     QStringList expectedResults() const
     {
-        const rating::TRatingInput input = modelInput();
-        const rating::TResultTexts texts = rating::MakeResultTexts(
-            rating::ComputeRating(input), input.RankIndex, seRank->text().toStdString());
-        return {fromModel(texts.OldRatingText), fromModel(texts.DeltaText),
-                fromModel(texts.NewRankText), fromModel(texts.NewProcText),
-                fromModel(texts.NewRatingText)};
+        const rating::RatingInput input = modelInput();
+        const rating::ResultTexts texts = rating::makeResultTexts(
+            rating::computeRating(input), input.rank, seRank->text().toStdString());
+        return {fromModel(texts.oldRatingText), fromModel(texts.deltaText),
+                fromModel(texts.newRankText), fromModel(texts.newProgressText),
+                fromModel(texts.newRatingText)};
     }
 };
 
@@ -170,7 +170,7 @@ inline void leave(QLineEdit *field)
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                         \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication app(argc, argv);                                                              \
-        ConfigureApplication();                                                                    \
+        configureApplication();                                                                    \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

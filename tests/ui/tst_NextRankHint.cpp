@@ -20,8 +20,8 @@ namespace
 // The rank a text of the new-rank field stands for, the top display above every rank.
 int shownRank(const QString &text)
 {
-    for (int target = 0; target <= rating::TopDisplay; ++target) {
-        if (fromModel(rating::TargetName(target)) == text)
+    for (int target = 0; target <= rating::topDisplay; ++target) {
+        if (fromModel(rating::targetName(target)) == text)
             return target;
     }
     return -1;
@@ -32,7 +32,7 @@ int shownRank(const QString &text)
 using user::pick;
 using user::retype;
 
-class tst_NextRankHint : public TWindowTest
+class tst_NextRankHint : public WindowTest
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private slots:
     {
         QToolTip::hideText();
         closeWindow();
-        UseWindowLanguage(ChooseWindowLanguage(QLocale::system().uiLanguages()));
+        useWindowLanguage(chooseWindowLanguage(QLocale::system().uiLanguages()));
     }
 
     void startUpSaleEarnsNothing();
@@ -210,7 +210,7 @@ void tst_NextRankHint::hintInEnglishAndGerman()
     // The window reads its texts as it is built, so it is built anew in the language; then the
     // row's inputs are typed and its hint read exactly as hint() does with its own rows.
     closeWindow();
-    UseWindowLanguage(language);
+    useWindowLanguage(language);
     showWindow();
     hint();
 }

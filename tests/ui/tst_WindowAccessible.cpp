@@ -16,7 +16,7 @@
 using user::pick;
 using user::retype;
 
-class tst_WindowAccessible : public TWindowTest
+class tst_WindowAccessible : public WindowTest
 {
     Q_OBJECT
 
@@ -118,10 +118,10 @@ void tst_WindowAccessible::spinFieldIsASpinBox_data()
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     // The ranges themselves live in the model, beside the calculation.
-    QTest::newRow("progress") << "seRank" << 0 << rating::ProgressField.Minimum
-                              << rating::ProgressField.Maximum;
-    QTest::newRow("count") << "seGoods" << 1 << rating::CountField.Minimum
-                           << rating::CountField.Maximum;
+    QTest::newRow("progress") << "seRank" << 0 << rating::progressField.minimum
+                              << rating::progressField.maximum;
+    QTest::newRow("count") << "seGoods" << 1 << rating::unitsField.minimum
+                           << rating::unitsField.maximum;
 }
 
 void tst_WindowAccessible::spinFieldIsASpinBox()

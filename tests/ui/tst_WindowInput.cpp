@@ -21,7 +21,7 @@ using user::leave;
 using user::pick;
 using user::retype;
 
-class tst_WindowInput : public TWindowTest
+class tst_WindowInput : public WindowTest
 {
     Q_OBJECT
 
@@ -231,10 +231,10 @@ void tst_WindowInput::buttonsStepAndTakeTheFocus()
 }
 
 // The moments, counted from just before a press, at which a field's text changes.
-class TStepTimes
+class StepTimes
 {
 public:
-    explicit TStepTimes(QLineEdit *field)
+    explicit StepTimes(QLineEdit *field)
     {
         QObject::connect(field, &QLineEdit::textChanged, &context_,
                          [this] { times << clock_.elapsed(); });
@@ -259,7 +259,7 @@ void tst_WindowInput::heldButtonRepeats()
 {
     QToolButton *up = button(seGoods, "upButton");
     QVERIFY(up);
-    TStepTimes steps(seGoods);
+    StepTimes steps(seGoods);
     steps.restart();
     QTest::mousePress(up, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(steps.times.size() >= 3, 10000);
@@ -328,7 +328,7 @@ void tst_WindowInput::comingBackKeepsThePressSchedule()
     QToolButton *up = button(seGoods, "upButton");
     QVERIFY(up);
     const QPoint off(up->width() + 30, up->height() + 30);
-    TStepTimes steps(seGoods);
+    StepTimes steps(seGoods);
 
     steps.restart();
     QTest::mousePress(up, Qt::LeftButton);

@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-class tst_WindowLayout : public TWindowTest
+class tst_WindowLayout : public WindowTest
 {
     Q_OBJECT
 
@@ -231,9 +231,9 @@ void tst_WindowLayout::listItems_data()
             list << fromModel(name);
         return list;
     };
-    QTest::newRow("ranks") << "cbRank" << names(rating::RankNames);
-    QTest::newRow("wares") << "cbGoods" << names(rating::WareNames);
-    QTest::newRow("races") << "cbRace" << names(rating::RaceNames);
+    QTest::newRow("ranks") << "cbRank" << names(rating::rankNames);
+    QTest::newRow("wares") << "cbGoods" << names(rating::wareNames);
+    QTest::newRow("races") << "cbRace" << names(rating::raceNames);
 }
 
 void tst_WindowLayout::listItems()

@@ -29,14 +29,14 @@ QString expectedLanguage()
 QStringList windowLanguageCodes()
 {
     QStringList codes;
-    for (const QLocale::Language language : WindowLanguages())
+    for (const QLocale::Language language : windowLanguages())
         codes.append(QLocale::languageToCode(language));
     return codes;
 }
 
 } // namespace
 
-class tst_WindowLocale : public TWindowTest
+class tst_WindowLocale : public WindowTest
 {
     Q_OBJECT
 
@@ -70,17 +70,17 @@ private slots:
 // rather than skips.
 void tst_WindowLocale::initTestCase()
 {
-    QVERIFY2(!WindowLanguages().contains(QLocale::AnyLanguage),
+    QVERIFY2(!windowLanguages().contains(QLocale::AnyLanguage),
              qPrintable("a language the window speaks is unknown to Qt: " +
                         windowLanguageCodes().join(u',')));
-    QVERIFY2(windowLanguageCodes().contains(expectedLanguage()),
-             qPrintable("POND_EXPECTED_LANGUAGE must name one of " +
-                        windowLanguageCodes().join(u',')));
+    QVERIFY2(
+        windowLanguageCodes().contains(expectedLanguage()),
+        qPrintable("POND_EXPECTED_LANGUAGE must name one of " + windowLanguageCodes().join(u',')));
     qInfo("desktop languages: %s; expected: %s",
           qPrintable(QLocale::system().uiLanguages().join(u',')), qPrintable(expectedLanguage()));
     if (expectedLanguage() != u"en") {
         const QString file =
-            ToolkitTranslationsPath() + QStringLiteral("/qtbase_%1.qm").arg(expectedLanguage());
+            toolkitTranslationsPath() + QStringLiteral("/qtbase_%1.qm").arg(expectedLanguage());
         QVERIFY2(QFile::exists(file),
                  qPrintable(file + " is missing: install qt6-translations-l10n"));
     }
@@ -121,12 +121,12 @@ void tst_WindowLocale::firstKnownLanguageWins()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QLocale::Language, language);
-    QCOMPARE(ChooseWindowLanguage(uiLanguages), language);
+    QCOMPARE(chooseWindowLanguage(uiLanguages), language);
 }
 
 void tst_WindowLocale::desktopLanguageIsChosen()
 {
-    const QLocale::Language chosen = ChooseWindowLanguage(QLocale::system().uiLanguages());
+    const QLocale::Language chosen = chooseWindowLanguage(QLocale::system().uiLanguages());
     QCOMPARE(QLocale::languageToCode(chosen), expectedLanguage());
 }
 

@@ -42,7 +42,7 @@ QString expectedScale()
 
 } // namespace
 
-class tst_WindowScale : public TWindowTest
+class tst_WindowScale : public WindowTest
 {
     Q_OBJECT
 
@@ -50,8 +50,8 @@ class tst_WindowScale : public TWindowTest
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        for (int i = 0; i < int(std::size(rating::RankNames)); ++i) {
-            const auto name = rating::RankNames[std::size_t(i)];
+        for (int i = 0; i < int(std::size(rating::rankNames)); ++i) {
+            const auto name = rating::rankNames[std::size_t(i)];
             const QString text = fromModel(name);
             QTest::newRow(qPrintable(text)) << i << text;
         }
@@ -77,7 +77,7 @@ private slots:
 void tst_WindowScale::initTestCase()
 {
     const QString language =
-        QLocale::languageToCode(ChooseWindowLanguage(QLocale::system().uiLanguages()));
+        QLocale::languageToCode(chooseWindowLanguage(QLocale::system().uiLanguages()));
     qInfo("scale %s, language %s", qPrintable(expectedScale()), qPrintable(language));
     if (qEnvironmentVariableIsSet("POND_EXPECTED_LANGUAGE"))
         QCOMPARE(language, qEnvironmentVariable("POND_EXPECTED_LANGUAGE"));
@@ -108,7 +108,7 @@ void tst_WindowScale::rankNameFitsTheList()
     QVERIFY2(room.right() < button.left(), "the text runs under the drop button");
 
     const CalculatorStyle::FittedText shown =
-        CalculatorStyle::FitText(cbRank->font(), name, room.width());
+        CalculatorStyle::fitText(cbRank->font(), name, room.width());
     QCOMPARE(shown.text, name); // in full, not elided
     // The face asked for is the face drawn: no fallback with other metrics stands in.
     QCOMPARE(QFontInfo(shown.font).family(), shown.font.families().first());
@@ -194,7 +194,7 @@ void tst_WindowScale::nameCutShortIsWholeInTheTooltip()
     const QRect room = cbRank->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                        QStyle::SC_ComboBoxEditField, cbRank);
     const QString shown =
-        CalculatorStyle::FitText(cbRank->font(), cbRank->currentText(), room.width()).text;
+        CalculatorStyle::fitText(cbRank->font(), cbRank->currentText(), room.width()).text;
     QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
     QCOMPARE(cbRank->toolTip(), QStringLiteral("Professional Entrepreneur"));
 
@@ -247,7 +247,8 @@ void tst_WindowScale::windowStaysOnTheScreen()
     // one.
     const QPlatformWindow *const platformWindow = form->windowHandle()->handle();
     QVERIFY2(platformWindow, "the window is shown");
-    const qreal scale = form->windowHandle()->devicePixelRatio() / platformWindow->devicePixelRatio();
+    const qreal scale =
+        form->windowHandle()->devicePixelRatio() / platformWindow->devicePixelRatio();
     const auto inScreenPixels = [scale](const char *whose, QRect frame, QRect area) {
         qInfo("in the screen's pixels as %s, scale %g: frame %d,%d %dx%d in %d,%d %dx%d", whose,
               scale, frame.x(), frame.y(), frame.width(), frame.height(), area.x(), area.y(),

@@ -26,7 +26,7 @@ namespace
 using namespace rating;
 using nlohmann::json;
 
-std::string Bits(double value)
+std::string bitsText(double value)
 {
     char text[20];
     std::snprintf(text, sizeof text, "%016llx",
@@ -34,30 +34,30 @@ std::string Bits(double value)
     return text;
 }
 
-json Input(const TRatingInput &input)
+json inputJson(const RatingInput &input)
 {
-    return {input.RankIndex, input.RankProc, input.WareIndex, input.WareCount, input.RaceIndex};
+    return {input.rank, input.progress, input.ware, input.units, input.race};
 }
 
-json Texts(const TResultTexts &texts)
+json textsJson(const ResultTexts &texts)
 {
-    return {texts.OldRatingText, texts.DeltaText, texts.NewRankText, texts.NewProcText,
-            texts.NewRatingText};
+    return {texts.oldRatingText, texts.deltaText, texts.newRankText, texts.newProgressText,
+            texts.newRatingText};
 }
 
-json Advice(const NextRankAdvice &advice)
+json adviceJson(const NextRankAdvice &advice)
 {
-    return {{"answer", static_cast<int>(advice.Answer)},
-            {"target", advice.TargetRank},
-            {"more", advice.MoreUnits},
-            {"total", advice.TotalUnits},
-            {"fullSales", advice.Sales ? advice.Sales->FullSales : -1},
-            {"rest", advice.Sales ? advice.Sales->Rest : 0}};
+    return {{"answer", static_cast<int>(advice.answer)},
+            {"target", advice.targetRank},
+            {"more", advice.moreUnits},
+            {"total", advice.totalUnits},
+            {"fullSales", advice.sales ? advice.sales->fullSales : -1},
+            {"rest", advice.sales ? advice.sales->rest : 0}};
 }
 
 // A text as a player leaves it in a field of at most maxLength characters: digits with an
 // optional sign, now and then empty or a lone sign.
-std::string TypedText(std::mt19937_64 &random, int maxLength)
+std::string typedText(std::mt19937_64 &random, int maxLength)
 {
     std::uniform_int_distribution<int> kind(0, 19);
     std::uniform_int_distribution<int> digit(0, 9);
@@ -84,12 +84,13 @@ int main(int argc, char **argv)
     for (const auto &table : rating_cases::CaseTables) {
         json cases = json::array();
         for (const auto &tc : table.cases) {
-            cases.push_back({{"name", tc.name},
-                             {"input", Input(tc.input)},
-                             {"mode", static_cast<int>(tc.mode)},
-                             {"points", {Bits(tc.oldRating), Bits(tc.delta), Bits(tc.newRating)}},
-                             {"rank", tc.newRank},
-                             {"progress", tc.newProc}});
+            cases.push_back(
+                {{"name", tc.name},
+                 {"input", inputJson(tc.input)},
+                 {"mode", static_cast<int>(tc.mode)},
+                 {"points", {bitsText(tc.oldRating), bitsText(tc.delta), bitsText(tc.newRating)}},
+                 {"rank", tc.newRank},
+                 {"progress", tc.newProc}});
         }
         out["ratings"].push_back({{"table", table.name},
                                   {"exact", table.bits == rating_cases::Bits::Exact},
@@ -98,39 +99,39 @@ int main(int argc, char **argv)
 
     for (const auto &tc : rating_cases::TextsCases) {
         out["texts"].push_back({{"name", tc.name},
-                                {"input", Input(tc.input)},
+                                {"input", inputJson(tc.input)},
                                 {"progressText", tc.procText},
-                                {"texts", Texts(tc.texts)}});
+                                {"texts", textsJson(tc.texts)}});
     }
 
     for (const auto &tc : rating_cases::AdviceCases) {
         NextRankAdvice expected;
-        expected.Answer = tc.answer;
-        expected.TargetRank = tc.targetRank;
-        expected.MoreUnits = tc.moreUnits;
-        expected.TotalUnits = tc.totalUnits;
+        expected.answer = tc.answer;
+        expected.targetRank = tc.targetRank;
+        expected.moreUnits = tc.moreUnits;
+        expected.totalUnits = tc.totalUnits;
         if (tc.fullSales >= 0)
-            expected.Sales = TSaleSplit{tc.fullSales, tc.rest};
+            expected.sales = SaleSplit{tc.fullSales, tc.rest};
         out["advice"].push_back(
-            {{"name", tc.name}, {"input", Input(tc.input)}, {"advice", Advice(expected)}});
+            {{"name", tc.name}, {"input", inputJson(tc.input)}, {"advice", adviceJson(expected)}});
     }
 
     // The sample, answered by this build: the window's path, the x87 hardware on x86-64.
     std::mt19937_64 random(20261217);
     out["sample"] = json::array();
     for (int i = 0; i < sampleSize; ++i) {
-        const int rank = std::uniform_int_distribution<int>(0, RankCount - 1)(random);
-        const int ware = std::uniform_int_distribution<int>(0, WareCount - 1)(random);
-        const int race = std::uniform_int_distribution<int>(0, RaceCount - 1)(random);
-        const std::string progressText = TypedText(random, maxTextLength(ProgressField));
-        const std::string countText = TypedText(random, maxTextLength(CountField));
-        const TRatingInput input{rank, spin::SpinValue(progressText, ProgressField.Minimum), ware,
-                                 spin::SpinValue(countText, CountField.Minimum), race};
-        const TRatingResult result = ComputeRating(input);
+        const int rank = std::uniform_int_distribution<int>(0, rankCount - 1)(random);
+        const int ware = std::uniform_int_distribution<int>(0, wareCount - 1)(random);
+        const int race = std::uniform_int_distribution<int>(0, raceCount - 1)(random);
+        const std::string progressText = typedText(random, maxTextLength(progressField));
+        const std::string countText = typedText(random, maxTextLength(unitsField));
+        const RatingInput input{rank, spin::spinValue(progressText, progressField.minimum), ware,
+                                spin::spinValue(countText, unitsField.minimum), race};
+        const RatingResult result = computeRating(input);
         out["sample"].push_back({{"lists", {rank, ware, race}},
                                  {"fields", {progressText, countText}},
-                                 {"texts", Texts(MakeResultTexts(result, rank, progressText))},
-                                 {"advice", Advice(AdviseNextRank(input, result))}});
+                                 {"texts", textsJson(makeResultTexts(result, rank, progressText))},
+                                 {"advice", adviceJson(adviseNextRank(input, result))}});
     }
     std::cout << out.dump() << '\n';
 }

@@ -29,27 +29,27 @@ using namespace rating;
 
 struct Options {
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    std::int32_t firstCount = CountField.Minimum;
-    std::int32_t lastCount = CountField.Maximum;
+    std::int32_t firstCount = unitsField.minimum;
+    std::int32_t lastCount = unitsField.maximum;
     std::int32_t step = 1;
 };
 
-bool Same(const TRatingResult &a, const TRatingResult &b)
+bool sameResult(const RatingResult &a, const RatingResult &b)
 {
-    return std::bit_cast<std::uint64_t>(a.OldRating) == std::bit_cast<std::uint64_t>(b.OldRating) &&
-           std::bit_cast<std::uint64_t>(a.Delta) == std::bit_cast<std::uint64_t>(b.Delta) &&
-           std::bit_cast<std::uint64_t>(a.NewRating) == std::bit_cast<std::uint64_t>(b.NewRating) &&
-           a.Mode == b.Mode && a.NewRankIndex == b.NewRankIndex && a.NewProc == b.NewProc;
+    return std::bit_cast<std::uint64_t>(a.oldRating) == std::bit_cast<std::uint64_t>(b.oldRating) &&
+           std::bit_cast<std::uint64_t>(a.delta) == std::bit_cast<std::uint64_t>(b.delta) &&
+           std::bit_cast<std::uint64_t>(a.newRating) == std::bit_cast<std::uint64_t>(b.newRating) &&
+           a.mode == b.mode && a.newRank == b.newRank && a.newProgress == b.newProgress;
 }
 
-void Print(const char *path, const TRatingResult &r)
+void printResult(const char *path, const RatingResult &r)
 {
-    std::printf("  %-8s old %a delta %a new %a mode %d rank %d proc %lld\n", path, r.OldRating,
-                r.Delta, r.NewRating, static_cast<int>(r.Mode), r.NewRankIndex,
-                static_cast<long long>(r.NewProc));
+    std::printf("  %-8s old %a delta %a new %a mode %d rank %d proc %lld\n", path, r.oldRating,
+                r.delta, r.newRating, static_cast<int>(r.mode), r.newRank,
+                static_cast<long long>(r.newProgress));
 }
 
-bool ReadOptions(int argc, char **argv, Options &options)
+bool readOptions(int argc, char **argv, Options &options)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
@@ -71,12 +71,12 @@ bool ReadOptions(int argc, char **argv, Options &options)
 int main(int argc, char **argv)
 {
     Options options;
-    if (!ReadOptions(argc, argv, options)) {
+    if (!readOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: extended_sweep [--threads N] [--counts FIRST LAST [--step STEP]]\n");
         return 2;
     }
-    if (!detail::ComputeRatingUsesHardware()) {
+    if (!detail::computeRatingUsesHardware()) {
         std::fprintf(stderr,
                      "the calculation does not run in the x87 hardware here: nothing to hold the "
                      "software type against\n");
@@ -88,12 +88,12 @@ int main(int argc, char **argv)
         int ware, race, rank;
     };
     std::vector<Unit> units;
-    for (int race = 0; race < RaceCount; ++race) {
-        for (int ware = 0; ware < WareCount; ++ware) {
+    for (int race = 0; race < raceCount; ++race) {
+        for (int ware = 0; ware < wareCount; ++ware) {
             if (!raceRewards(race, ware)) {
                 continue;
             }
-            for (int rank = 0; rank < RankCount; ++rank) {
+            for (int rank = 0; rank < rankCount; ++rank) {
                 units.push_back({ware, race, rank});
             }
         }
@@ -108,19 +108,19 @@ int main(int argc, char **argv)
         for (std::size_t u = nextUnit++; u < units.size(); u = nextUnit++) {
             const Unit unit = units[u];
             std::uint64_t done = 0, differing = 0;
-            for (std::int32_t proc = ProgressField.Minimum; proc <= ProgressField.Maximum; ++proc) {
+            for (std::int32_t proc = progressField.minimum; proc <= progressField.maximum; ++proc) {
                 for (std::int32_t count = options.firstCount;; count += options.step) {
-                    const TRatingInput input{unit.rank, proc, unit.ware, count, unit.race};
-                    const TRatingResult native = ComputeRating(input);
-                    const TRatingResult software = detail::ComputeRatingInSoftware(input);
+                    const RatingInput input{unit.rank, proc, unit.ware, count, unit.race};
+                    const RatingResult native = computeRating(input);
+                    const RatingResult software = detail::computeRatingInSoftware(input);
                     ++done;
-                    if (!Same(native, software)) {
+                    if (!sameResult(native, software)) {
                         if (differences + ++differing <= shownDifferences) {
                             const std::lock_guard lock(printing);
                             std::printf("rank %d, %d %%, ware %d, count %d, race %d:\n", unit.rank,
                                         proc, unit.ware, count, unit.race);
-                            Print("x87", native);
-                            Print("software", software);
+                            printResult("x87", native);
+                            printResult("software", software);
                         }
                     }
                     if (std::int64_t{options.lastCount} - count < options.step) {

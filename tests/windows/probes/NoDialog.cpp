@@ -119,7 +119,7 @@ int wmain(int argc, wchar_t *argv[])
 
     // Looked for every 50 ms: a box waits for ever, so it is found however late it is seen.
     while (WaitForSingleObject(created.hProcess, 50) == WAIT_TIMEOUT) {
-        if (const HWND dialog = ShownWindowOf(created.dwProcessId, isMessageBox)) {
+        if (const HWND dialog = shownWindowOf(created.dwProcessId, isMessageBox)) {
             std::fprintf(stderr, "FAIL: %s shows a message box and waits for a click: %s\n",
                          utf8(argv[1]).c_str(), utf8(dialogTexts(dialog)).c_str());
             std::fflush(stderr);

@@ -7,13 +7,13 @@
 
 #include <string>
 
-struct TStartedWindow {
+struct StartedWindow {
     HANDLE process = nullptr;
     HWND window = nullptr;
 };
 
 // The first visible top-level window of the process that `accept` takes, or null.
-template <typename Accept> HWND ShownWindowOf(DWORD process, Accept accept)
+template <typename Accept> HWND shownWindowOf(DWORD process, Accept accept)
 {
     struct Search {
         DWORD process;
@@ -37,10 +37,10 @@ template <typename Accept> HWND ShownWindowOf(DWORD process, Accept accept)
 // The window stays null if the program does not start or shows no such window in time; polls
 // every millisecond, so that the moment it is found is the moment it was shown. A null title
 // takes the first window the program shows.
-inline TStartedWindow StartAndFindWindow(const wchar_t *program, const wchar_t *title,
-                                         DWORD timeoutMs)
+inline StartedWindow startAndFindWindow(const wchar_t *program, const wchar_t *title,
+                                        DWORD timeoutMs)
 {
-    TStartedWindow started;
+    StartedWindow started;
     std::wstring command = L"\"" + std::wstring(program) + L"\"";
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -57,7 +57,7 @@ inline TStartedWindow StartAndFindWindow(const wchar_t *program, const wchar_t *
     };
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     while (!started.window && GetTickCount64() < deadline) {
-        started.window = ShownWindowOf(created.dwProcessId, titled);
+        started.window = shownWindowOf(created.dwProcessId, titled);
         if (!started.window)
             Sleep(1);
     }

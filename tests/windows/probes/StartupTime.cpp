@@ -16,13 +16,14 @@ int wmain(int argc, wchar_t *argv[])
     LARGE_INTEGER frequency, begin, shown;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&begin);
-    const TStartedWindow started = StartAndFindWindow(argv[1], argv[2], 60000);
+    const StartedWindow started = startAndFindWindow(argv[1], argv[2], 60000);
     QueryPerformanceCounter(&shown);
     if (!started.window) {
         std::puts("no window");
         return 1;
     }
-    std::printf("%.1f\n", 1000.0 * double(shown.QuadPart - begin.QuadPart) / double(frequency.QuadPart));
+    std::printf("%.1f\n",
+                1000.0 * double(shown.QuadPart - begin.QuadPart) / double(frequency.QuadPart));
     PostMessageW(started.window, WM_CLOSE, 0, 0);
     WaitForSingleObject(started.process, 30000);
     return 0;

@@ -115,7 +115,7 @@ HRESULT WINAPI UiaNavigate(HUIANODE huianode, enum NavigateDirection dir,
 
 // The node functions, looked up in uiautomationcore.dll when the program runs: MinGW-w64 10 has
 // no import library for it.
-struct TUiaNodeApi {
+struct UiaNodeApi {
     decltype(&UiaNodeFromHandle) NodeFromHandle = nullptr;
     decltype(&UiaNodeRelease) NodeRelease = nullptr;
     decltype(&UiaGetPropertyValue) GetPropertyValue = nullptr;
@@ -132,8 +132,8 @@ struct TUiaNodeApi {
         const char *missing = nullptr;
         const auto find = [library, &missing](auto &function, const char *name) {
             using Function = std::remove_reference_t<decltype(function)>;
-            function = reinterpret_cast<Function>(
-                reinterpret_cast<void *>(GetProcAddress(library, name)));
+            function =
+                reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(library, name)));
             if (!function && !missing)
                 missing = name;
         };

@@ -71,20 +71,20 @@ void report(const std::string &step, HRESULT result)
 // deadlocks inside the read program when UiaNavigate hands over an element whose provider asks
 // for COM threading, as Qt's do: the program's main thread waits in SendMessage for Wine's
 // provider thread, which waits for the main thread to take its COM call for the runtime id.
-class TWatchdog
+class Watchdog
 {
 public:
-    static constexpr ULONGLONG LimitSeconds = 20;
+    static constexpr ULONGLONG limitSeconds = 20;
 
     void start()
     {
         std::thread([this] {
             for (;;) {
                 Sleep(250);
-                const ULONGLONG since = Since;
-                if (since != 0 && GetTickCount64() - since > LimitSeconds * 1000) {
-                    const std::lock_guard lock(Mutex);
-                    report(Step + " did not return in " + std::to_string(LimitSeconds) + " s",
+                const ULONGLONG startedAt = since;
+                if (startedAt != 0 && GetTickCount64() - startedAt > limitSeconds * 1000) {
+                    const std::lock_guard lock(mutex);
+                    report(step + " did not return in " + std::to_string(limitSeconds) + " s",
                            HRESULT_FROM_WIN32(ERROR_TIMEOUT));
                     if (program)
                         TerminateProcess(program, 1);
@@ -97,22 +97,22 @@ public:
     template <typename Call> HRESULT operator()(const std::string &step, Call call)
     {
         {
-            const std::lock_guard lock(Mutex);
-            Step = step;
+            const std::lock_guard lock(mutex);
+            step = step;
         }
-        Since = GetTickCount64();
+        since = GetTickCount64();
         const HRESULT result = call();
-        Since = 0;
+        since = 0;
         return result;
     }
 
 private:
-    std::mutex Mutex;
-    std::string Step;
-    std::atomic<ULONGLONG> Since = 0;
+    std::mutex mutex;
+    std::string step;
+    std::atomic<ULONGLONG> since = 0;
 };
 
-TWatchdog watched;
+Watchdog watched;
 
 // A property's value as text: empty where the element does not support it (UI Automation then
 // gives the reserved "not supported" object, VT_UNKNOWN).
@@ -224,7 +224,7 @@ bool readThroughClient(HWND found)
     return true;
 }
 
-TUiaNodeApi uia;
+UiaNodeApi uia;
 
 auto propertyOf(HUIANODE node)
 {
@@ -332,8 +332,7 @@ int wmain(int argc, wchar_t *argv[])
     if (argc != 2 && argc != 3)
         stop("usage: uia_tree.exe PROGRAM.exe [WINDOW-TITLE]");
 
-    const TStartedWindow started =
-        StartAndFindWindow(argv[1], argc == 3 ? argv[2] : nullptr, 30000);
+    const StartedWindow started = startAndFindWindow(argv[1], argc == 3 ? argv[2] : nullptr, 30000);
     program = started.process;
     if (!program)
         stop("starting the program", HRESULT_FROM_WIN32(GetLastError()));
