@@ -1,16 +1,15 @@
 #include "Batch.h"
 
 #include "Console.h"
+#include "LineReader.h"
 #include "Names.h"
 #include "Operands.h"
 #include "Output.h"
 #include "Text.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
 #include <span>
 
 namespace calc
@@ -19,48 +18,36 @@ namespace calc
 namespace
 {
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-bool IsQuote(char c)
+bool isQuote(char c)
 {
     return c == '"' || c == '\'';
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-std::size_t SkipBlanks(std::string_view line, std::size_t i)
-{
-    while (i < line.size() && IsBlank(line[i]))
-        ++i;
-    return i;
-}
-
-// The pieces of a new line: none yet, and room for them all, so that views of store stay valid.
-void Restart(std::vector<std::string_view> &pieces, std::string &store, std::size_t size)
-{
-    pieces.clear();
-    store.clear();
-    store.reserve(size);
-}
-
 // Fields of a CSV line: quoted ones with "" for a quote, unquoted ones trimmed. Quoted fields
-// are kept in store, which must not move until the fields are used: reserved for the line.
-std::optional<std::string> CsvFields(std::string_view line, std::vector<std::string_view> &fields,
-                                     std::string &store)
+// are kept in store, which is given room for the whole line first, so that it does not move.
+std::optional<std::string> csvFields(std::string_view line, char separator,
+                                     std::vector<std::string_view> &fields, std::string &store)
 {
-    Restart(fields, store, line.size());
+    fields.clear();
+    store.clear();
+    store.reserve(line.size());
     for (std::size_t i = 0;;) {
-        i = SkipBlanks(line, i);
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
         if (i < line.size() && line[i] == '"') {
             const std::size_t begin = store.size();
             for (++i;; ++i) {
@@ -78,203 +65,208 @@ std::optional<std::string> CsvFields(std::string_view line, std::vector<std::str
                 store += line[i];
             }
             fields.emplace_back(store.data() + begin, store.size() - begin);
-            i = SkipBlanks(line, i);
-            if (i < line.size() && line[i] != ',')
+            while (i < line.size() && isBlank(line[i]))
+                ++i;
+            if (i < line.size() && line[i] != separator)
                 return "text after a closing quote";
         } else {
-            const std::size_t end = std::min(line.find(',', i), line.size());
-            fields.push_back(Trimmed(line.substr(i, end - i)));
+            const std::size_t end = std::min(line.find(separator, i), line.size());
+            fields.push_back(trimmed(line.substr(i, end - i)));
             i = end;
         }
         if (i >= line.size())
             return {};
-        ++i; // the comma
+        ++i; // the separator
     }
 }
 
-// What a byte is to the splitter, looked up once a byte: every byte of a batch passes it.
-enum TByteKind : unsigned char { bkPlain, bkBlank, bkQuote };
-constexpr auto ByteKinds = [] {
-    std::array<TByteKind, 256> kinds{};
-    kinds[' '] = kinds['\t'] = bkBlank;
-    kinds['"'] = kinds['\''] = bkQuote;
-    return kinds;
-}();
-
-TByteKind KindOf(char c)
+// Words as a shell splits them at blanks, with single or double quotes around names with spaces
+// (no escapes inside). A word quoted whole is a view of its inside; one with quotes within it is
+// joined in store, given room for the whole line first.
+std::optional<std::string> splitWords(std::string_view line, std::vector<std::string_view> &words,
+                                      std::string &store)
 {
-    return ByteKinds[static_cast<unsigned char>(c)];
-}
-
-// Words as a shell splits them at blanks, with single or double quotes around names with
-// spaces (no escapes inside). Unquoted words and words quoted whole are views of the line,
-// others of store. One pass over the line, a quote's end found by memchr: 200 instructions a
-// batch line fewer than a scan that tested each byte for each kind and searched each quoted
-// word again (callgrind on pondrel-calc's batch).
-std::optional<std::string> Words(std::string_view line, std::vector<std::string_view> &words,
-                                 std::string &store)
-{
-    Restart(words, store, line.size());
-    const char *at = line.data();
-    const char *const end = at + line.size();
-    for (;;) {
-        while (at < end && KindOf(*at) == bkBlank)
-            ++at;
-        if (at == end)
+    words.clear();
+    store.clear();
+    store.reserve(line.size());
+    for (std::size_t i = 0;;) {
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
+        if (i == line.size())
             return {};
-        const char *const begin = at;
-        // Quoted whole, as names with spaces are: the inside is a view of the line.
-        if (KindOf(*at) == bkQuote) {
-            const auto *close = static_cast<const char *>(
-                std::memchr(at + 1, *at, static_cast<std::size_t>(end - at - 1)));
-            if (!close)
-                return "a quote is not closed";
-            if (close + 1 == end || KindOf(close[1]) == bkBlank) {
-                words.emplace_back(at + 1, static_cast<std::size_t>(close - at - 1));
-                at = close + 1;
-                continue;
-            }
-        }
-        // Plain bytes with one test each; a quote, rare here, is dealt with after the run.
+        const std::size_t begin = i;
         bool quoted = false;
-        for (;;) {
-            while (at < end && KindOf(*at) == bkPlain)
-                ++at;
-            if (at == end || KindOf(*at) == bkBlank)
-                break;
-            quoted = true;
-            const auto *close = static_cast<const char *>(
-                std::memchr(at + 1, *at, static_cast<std::size_t>(end - at - 1)));
-            if (!close)
-                return "a quote is not closed";
-            at = close + 1;
+        while (i < line.size() && !isBlank(line[i])) {
+            if (isQuote(line[i])) {
+                const std::size_t close = line.find(line[i], i + 1);
+                if (close == std::string_view::npos)
+                    return "a quote is not closed";
+                quoted = true;
+                i = close;
+            }
+            ++i;
         }
-        const std::string_view word(begin, static_cast<std::size_t>(at - begin));
+        const std::string_view word = line.substr(begin, i - begin);
         if (!quoted) {
             words.push_back(word);
             continue;
         }
-        // Quotes within the word, or more than one pair: the pieces are joined in store.
+        // Quoted whole, as a name with spaces is: its inside.
+        if (isQuote(word.front()) && word.find(word.front(), 1) == word.size() - 1) {
+            words.push_back(word.substr(1, word.size() - 2));
+            continue;
+        }
         const std::size_t start = store.size();
-        for (std::size_t k = 0; k < word.size(); ++k) {
-            if (IsQuote(word[k])) {
-                const std::size_t close = word.find(word[k], k + 1);
-                store.append(word.substr(k + 1, close - k - 1));
-                k = close;
-            } else {
-                store += word[k];
-            }
+        for (std::size_t k = 0; k < word.size();) {
+            const std::size_t quote = std::min(word.find_first_of("\"'", k), word.size());
+            store.append(word.substr(k, quote - k));
+            if (quote == word.size())
+                break;
+            const std::size_t close = word.find(word[quote], quote + 1);
+            store.append(word.substr(quote + 1, close - quote - 1));
+            k = close + 1;
         }
         words.emplace_back(store.data() + start, store.size() - start);
     }
 }
 
-} // namespace
-
-bool TLineSplitter::TakeHeader(std::string_view line, TTask task)
+std::span<const std::string_view> columnsOf(Task task)
 {
-    if (line.find(',') == std::string_view::npos)
-        return false;
-    std::string store;
-    if (CsvFields(line, Fields, store))
-        return false;
-    const auto columns = task == TTask::Table ? std::span<const std::string_view>(TableColumns)
-                                              : std::span<const std::string_view>(SaleColumns);
-    std::vector<int> found(columns.size(), -1);
-    for (std::size_t f = 0; f < Fields.size(); ++f) {
-        const auto at = std::find(columns.begin(), columns.end(), AsciiLowered(Fields[f]));
-        if (at == columns.end() || found[static_cast<std::size_t>(at - columns.begin())] >= 0)
-            return false;
-        found[static_cast<std::size_t>(at - columns.begin())] = static_cast<int>(f);
-    }
-    Csv = true;
-    Columns = std::move(found);
-    return true;
+    if (task == Task::Table)
+        return tableColumns;
+    return saleColumns;
 }
 
-std::optional<std::string> TLineSplitter::Split(std::string_view line,
-                                                std::vector<std::string_view> &operands)
+std::string joined(std::span<const std::string_view> texts)
 {
-    if (!Csv)
-        return Words(line, operands, Unquoted);
-    if (auto error = CsvFields(line, Fields, Unquoted))
+    std::string text;
+    for (const std::string_view each : texts)
+        text.append(text.empty() ? "" : ",").append(each);
+    return text;
+}
+
+// A file may begin with a byte-order mark, as spreadsheets and Notepad write one, and two such
+// files put together have one in the middle: skipped at the start of every line.
+std::string_view withoutByteOrderMark(std::string_view line)
+{
+    constexpr std::string_view mark = "\xef\xbb\xbf";
+    if (line.starts_with(mark))
+        line.remove_prefix(mark.size());
+    return line;
+}
+
+} // namespace
+
+bool LineSplitter::takeHeader(std::string_view line, Task task)
+{
+    const std::span<const std::string_view> columns = columnsOf(task);
+    for (const char separator : {',', ';'}) {
+        if (line.find(separator) == std::string_view::npos)
+            continue;
+        std::string store;
+        if (csvFields(line, separator, fields_, store))
+            return false;
+        std::vector<int> found(columns.size(), -1);
+        for (std::size_t f = 0; f < fields_.size(); ++f) {
+            const auto at = std::find(columns.begin(), columns.end(), asciiLowered(fields_[f]));
+            if (at == columns.end() || found[static_cast<std::size_t>(at - columns.begin())] >= 0)
+                return false;
+            found[static_cast<std::size_t>(at - columns.begin())] = static_cast<int>(f);
+        }
+        separator_ = separator;
+        columns_ = std::move(found);
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::string> LineSplitter::split(std::string_view line,
+                                               std::vector<std::string_view> &operands)
+{
+    if (!isCsv())
+        return splitWords(line, operands, unquoted_);
+    if (auto error = csvFields(line, separator_, fields_, unquoted_))
         return error;
     operands.clear();
-    for (const int column : Columns) {
+    for (const int column : columns_) {
         if (column < 0)
             continue; // the count, which a plan may leave out
-        if (static_cast<std::size_t>(column) >= Fields.size())
-            return "expected " + std::to_string(Columns.size()) + " fields, got " +
-                   std::to_string(Fields.size());
-        operands.push_back(Fields[static_cast<std::size_t>(column)]);
+        if (static_cast<std::size_t>(column) >= fields_.size())
+            return "expected " + std::to_string(columns_.size()) + " fields, got " +
+                   std::to_string(fields_.size());
+        operands.push_back(fields_[static_cast<std::size_t>(column)]);
     }
     return {};
 }
 
-int RunBatch(const TRequest &settings)
+int runBatch(const Request &settings, std::FILE *output)
 {
     std::string out;
     bool writeFailed = false;
     const auto flush = [&] {
         if (!out.empty() && !writeFailed)
-            writeFailed = !Write(stdout, out);
+            writeFailed = !write(output, out);
         out.clear();
     };
-    constexpr std::size_t Block = 1 << 16;
-    out.reserve(Block + 4096);
-    if (settings.Format == TFormat::Csv)
-        out += CsvHeader(settings);
+    constexpr std::size_t block = 1 << 16;
+    if (settings.format == Format::Csv)
+        out += batchCsvHeader(settings);
 
-    const int input = OpenInput(settings.BatchInput);
+    const std::string prefix = std::string(programName) + ": ";
+    const int input = openInput(settings.batchInput);
     if (input < 0) {
-        Write(stderr, "pondrel-calc: " + Shown(settings.BatchInput) +
-                          " cannot be opened: " + ErrorText(errno) + "\n");
+        write(stderr, prefix + shownPath(settings.batchInput) +
+                          " cannot be opened: " + errorText(errno) + "\n");
         return 2;
     }
-    TLineReader reader(input, flush);
-    TLineSplitter splitter;
-    TRequest request = settings;
+    LineReader reader(input, flush);
+    LineSplitter splitter;
+    NameMemory names;
+    Request request = settings;
     std::vector<std::string_view> operands;
     bool anyFailed = false, first = true;
     std::int64_t number = 0;
-    while (const auto line = reader.Next()) {
+    while (const auto line = reader.next()) {
         ++number;
-        const std::string_view text = Trimmed(*line);
+        const std::string_view text = trimmed(withoutByteOrderMark(*line));
         if (text.empty() || text.front() == '#')
             continue;
         if (first) {
             first = false;
-            if (splitter.TakeHeader(text, settings.Task))
+            if (splitter.takeHeader(text, settings.task))
                 continue;
         }
-        request.Line = number;
-        std::optional<std::string> error = splitter.Split(text, operands);
+        request.line = number;
+        std::optional<std::string> error = splitter.split(text, operands);
         if (!error)
-            error = ReadOperands(request, operands);
+            error = readOperands(request, operands, &names);
         if (error) {
+            // A spreadsheet's line, read as words for want of a header.
+            if (!splitter.isCsv() && text.find_first_of(",;") != std::string_view::npos)
+                *error += "; CSV needs a first line naming its columns: " +
+                          joined(columnsOf(settings.task));
             anyFailed = true;
-            ErrorOutput(request, *error, out);
+            writeError(request, *error, out);
         } else {
-            AnswerOutput(request, out);
+            writeAnswer(request, out);
         }
-        if (out.size() >= Block)
+        if (out.size() >= block)
             flush();
         if (writeFailed)
             break;
     }
     flush();
     if (writeFailed) {
-        ReportWriteError();
+        reportWriteError();
         return 1;
     }
     if (input != 0)
-        CloseInput(input);
-    if (reader.Failed()) {
-        const std::string what = settings.BatchInput == "-" ? std::string("the standard input")
-                                                            : Shown(settings.BatchInput);
-        Write(stderr,
-              "pondrel-calc: " + what + " cannot be read: " + ErrorText(reader.Error()) + "\n");
-        return 1;
+        closeInput(input);
+    if (reader.error() != 0) {
+        const std::string what = settings.batchInput == "-" ? std::string("the standard input")
+                                                            : shownPath(settings.batchInput);
+        write(stderr, prefix + what + " cannot be read: " + errorText(reader.error()) + "\n");
+        return 2;
     }
     return anyFailed ? 2 : 0;
 }

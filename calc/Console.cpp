@@ -1,5 +1,7 @@
 #include "Console.h"
 
+#include "Request.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -20,26 +22,11 @@ namespace calc
 namespace
 {
 
-int WriteErrno = 0;
-
-long ReadInput(int descriptor, char *buffer, unsigned size)
-{
-#ifdef _WIN32
-    return _read(descriptor, buffer, size);
-#else
-    ssize_t got = 0;
-    do
-        got = read(descriptor, buffer, size);
-    while (got < 0 && errno == EINTR);
-    return static_cast<long>(got);
-#endif
-}
-
-constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
+int writeErrno = 0;
 
 } // namespace
 
-std::vector<std::string> Arguments(int argc, char *argv[])
+std::vector<std::string> arguments(int argc, char *argv[])
 {
 #ifdef _WIN32
     (void)argc;
@@ -63,7 +50,7 @@ std::vector<std::string> Arguments(int argc, char *argv[])
 #endif
 }
 
-void PrepareStreams()
+void prepareStreams()
 {
 #ifdef _WIN32
     _setmode(_fileno(stdin), _O_BINARY);
@@ -73,26 +60,26 @@ void PrepareStreams()
 #endif
 }
 
-bool Write(std::FILE *stream, std::string_view text)
+bool write(std::FILE *stream, std::string_view text)
 {
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
                          std::fflush(stream) == 0 && !std::ferror(stream);
-    if (!written && WriteErrno == 0)
-        WriteErrno = errno;
+    if (!written && writeErrno == 0)
+        writeErrno = errno;
     return written;
 }
 
-void ReportWriteError()
+void reportWriteError()
 {
-    std::string message = "pondrel-calc: write error";
-    if (WriteErrno != 0)
-        message += ": " + std::string(std::strerror(WriteErrno));
+    std::string message = std::string(programName) + ": write error";
+    if (writeErrno != 0)
+        message += ": " + std::string(std::strerror(writeErrno));
     message += "\n";
     std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-int OpenInput(const std::string &name)
+int openInput(const std::string &name)
 {
     if (name == "-")
         return 0;
@@ -110,7 +97,7 @@ int OpenInput(const std::string &name)
 #endif
 }
 
-void CloseInput(int descriptor)
+void closeInput(int descriptor)
 {
 #ifdef _WIN32
     _close(descriptor);
@@ -119,84 +106,22 @@ void CloseInput(int descriptor)
 #endif
 }
 
-std::string ErrorText(int error)
+std::string errorText(int error)
 {
     return std::strerror(error);
 }
 
-TLineReader::TLineReader(int descriptor, std::function<void()> beforeWait)
-    : Descriptor(descriptor), BeforeWait(std::move(beforeWait))
+long readInput(int descriptor, char *buffer, unsigned size)
 {
-}
-
-void TLineReader::FindNext(char end, std::size_t &at) const
-{
-    if (EndsFound && at >= Start)
-        return;
-    const auto *found =
-        static_cast<const char *>(std::memchr(Buffer.data() + Start, end, Buffer.size() - Start));
-    at = found ? static_cast<std::size_t>(found - Buffer.data()) : Buffer.size();
-}
-
-std::optional<std::string_view> TLineReader::Next()
-{
-    constexpr std::size_t Block = 1 << 16;
-    for (;;) {
-        if (SkipNewLine && Start < Buffer.size()) {
-            SkipNewLine = false;
-            if (Buffer[Start] == '\n')
-                ++Start;
-        }
-        // The mark is looked for once its three bytes are in, or the input has ended.
-        const std::string_view unread = std::string_view(Buffer).substr(Start);
-        const bool markMayFollow = AtFirstLine && !Ended && unread.size() < ByteOrderMark.size() &&
-                                   ByteOrderMark.starts_with(unread);
-        if (AtFirstLine && !markMayFollow) {
-            AtFirstLine = false;
-            if (unread.starts_with(ByteOrderMark))
-                Start += ByteOrderMark.size();
-        }
-        // memchr for each end, not a scan for either: a line is found at the speed of the
-        // library's search. Each end is looked for again only once a line has passed the last
-        // one found, so an input with one kind of end looks for the other once a block, not
-        // once a line: one call of the library a line fewer (callgrind on pondrel-calc's batch).
-        const char *begin = Buffer.data() + Start;
-        const std::size_t left = Buffer.size() - Start;
-        if (!markMayFollow) {
-            FindNext('\n', NewLineAt);
-            FindNext('\r', CarriageAt);
-            EndsFound = true;
-        }
-        const auto *newLine =
-            !markMayFollow && NewLineAt < Buffer.size() ? Buffer.data() + NewLineAt : nullptr;
-        const auto *carriage =
-            !markMayFollow && CarriageAt < NewLineAt ? Buffer.data() + CarriageAt : nullptr;
-        if (carriage || newLine || (Ended && left > 0)) {
-            const char *end = carriage ? carriage : newLine ? newLine : begin + left;
-            const std::string_view line(begin, static_cast<std::size_t>(end - begin));
-            std::size_t next = static_cast<std::size_t>(end - begin) + (end < begin + left);
-            if (carriage && carriage + 1 == newLine)
-                ++next; // "\r\n"
-            else if (carriage && carriage + 1 == begin + left)
-                SkipNewLine = true;
-            Start += next;
-            return line;
-        }
-        if (Ended)
-            return {};
-        Buffer.erase(0, Start);
-        Start = 0;
-        EndsFound = false;
-        BeforeWait();
-        const std::size_t kept = Buffer.size();
-        Buffer.resize(kept + Block);
-        const long got = ReadInput(Descriptor, Buffer.data() + kept, Block);
-        Buffer.resize(kept + static_cast<std::size_t>(got > 0 ? got : 0));
-        if (got <= 0) {
-            Ended = true;
-            ReadError = got < 0 ? (errno != 0 ? errno : EIO) : 0;
-        }
-    }
+#ifdef _WIN32
+    return _read(descriptor, buffer, size);
+#else
+    ssize_t got = 0;
+    do
+        got = read(descriptor, buffer, size);
+    while (got < 0 && errno == EINTR);
+    return static_cast<long>(got);
+#endif
 }
 
 } // namespace calc

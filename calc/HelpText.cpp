@@ -1,7 +1,7 @@
 #include "HelpText.h"
 
+#include "FieldWriters.h"
 #include "Names.h"
-#include "Output.h"
 #include "Planner.h"
 #include "Request.h"
 
@@ -18,14 +18,14 @@ namespace
 {
 
 // Within 80 columns, for terminals and for the manual page; each {name} is replaced by what
-// the program itself holds (Filled below).
-constexpr std::string_view UsageText =
-    R"(Usage: pondrel-calc [--json|--csv] RANK PROGRESS WARE COUNT RACE
-  or:  pondrel-calc [--json|--csv] --to TARGET|--next RANK PROGRESS WARE [COUNT]
+// the program itself holds (filled below).
+constexpr std::string_view usageText =
+    R"(Usage: {program} [--json|--csv] RANK PROGRESS WARE COUNT RACE
+  or:  {program} [--json|--csv] --to TARGET|--next RANK PROGRESS WARE [COUNT]
          RACE
-  or:  pondrel-calc [--json|--csv] [--to TARGET|--next|--table] --batch [FILE]
-  or:  pondrel-calc --table [--json|--csv]
-  or:  pondrel-calc --list {lists} [--json|--csv]
+  or:  {program} [--json|--csv] [--to TARGET|--next|--table] --batch [FILE]
+  or:  {program} --table [--json|--csv]
+  or:  {program} --list {lists} [--json|--csv]
 Work out the trade rating a sale of wares brings, as the Pondrel window does.
 
 Given the trade rank, the progress in it in percent, a ware, the number of units
@@ -34,7 +34,7 @@ adds, and the rank, progress and rating that result, each as the window shows
 it.
 )";
 
-constexpr std::string_view FooterText =
+constexpr std::string_view footerText =
     R"(Names:
   A rank, ware or race is its index (see --list), its name in any letter case,
   or an abbreviation: the first letters of the name's words, in order, from the
@@ -82,34 +82,35 @@ Batch:
   With --batch FILE each line of FILE is one request; with --batch alone, or
   - as the only operand, each line of the standard input. A line is the
   operands as on the command line, names with spaces in quotes, or CSV whose
-  first line names the columns ({columns}).
-  With --table a line is WARE RACE, answered with the points of one unit. Lines
-  may end in LF, CRLF or CR alone, and a UTF-8 byte-order mark at the start is
-  skipped. Each answer is one line, in the order of the input, written as soon
-  as the input waits: text after "line N: ", CSV with a header and the line
-  number first, or JSON Lines (--json). A line that cannot be read gives a
-  record with its line number and message, and the batch goes on. Bytes that
-  are not UTF-8 are shown in messages as \xNN, in every format.
+  first line names the columns ({columns}), parted by
+  commas or semicolons. With --table a line is WARE RACE, answered with the
+  points of one unit. Lines may end in LF, CRLF or CR alone, and a UTF-8
+  byte-order mark at the start of a line is skipped. Each answer is one line,
+  in the order of the input, written as soon as the input waits: text after
+  "line N: ", CSV with a header and the line number first, or JSON Lines
+  (--json). A line that cannot be read gives a record with its line number and
+  message, and the batch goes on. Bytes that are not UTF-8 are shown in
+  messages as \xNN, in every format.
 
 Exit status:
-  0 on success; 1 when the output cannot be written; 2 for arguments that
-  cannot be read, or in a batch when any line cannot be read. A usage error
-  goes to the standard error, and nothing to the standard output.
+  0 on success; 1 when the output cannot be written; 2 for arguments or an
+  input that cannot be read, or in a batch when any line cannot be read. A
+  usage error goes to the standard error, and nothing to the standard output.
 
 Examples:
-  pondrel-calc Salesman 0 "5MW Shield" 1 Argon
+  {program} Salesman 0 "5MW Shield" 1 Argon
 
-  pondrel-calc --next "adv priv" 50 gire 14 teladi
+  {program} --next "adv priv" 50 gire 14 teladi
 
-  pondrel-calc --json --to "pan gal" "shipping tycoon" 0 GIRE Teladi
+  {program} --json --to "pan gal" "shipping tycoon" 0 GIRE Teladi
 
   printf '%s\n' 'salesman 0 5mw 1 argon' 'trader 5 gire 14 teladi' |
-    pondrel-calc --json --batch
+    {program} --json --batch
 
-  pondrel-calc --csv --batch requests.csv
+  {program} --csv --batch requests.csv
 )";
 
-std::string Joined(const auto &words, std::string_view separator)
+std::string joined(const auto &words, std::string_view separator)
 {
     std::string text;
     for (const std::string_view word : words)
@@ -117,57 +118,58 @@ std::string Joined(const auto &words, std::string_view separator)
     return text;
 }
 
-std::string Range(const rating::TFieldRange &field)
+std::string range(const rating::FieldRange &field)
 {
-    return std::to_string(field.Minimum) + " to " + std::to_string(field.Maximum);
+    return std::to_string(field.minimum) + " to " + std::to_string(field.maximum);
 }
 
 // The text with each {name} replaced by the program's own value.
-std::string Filled(std::string_view text)
+std::string filled(std::string_view text)
 {
     const std::vector<std::pair<std::string_view, std::string>> values{
-        {"{lists}", Joined(ListList().Names, "|")},
-        {"{progress}", Range(rating::ProgressField)},
-        {"{count}", Range(rating::CountField)},
-        {"{full}", std::to_string(rating::CountField.Maximum)},
-        {"{columns}", Joined(SaleColumns, ",")},
-        {"{top}", std::string(rating::TopDisplayText)},
-        {"{format}", std::to_string(JsonFormat)},
+        {"{program}", std::string(programName)},
+        {"{lists}", joined(listNames, "|")},
+        {"{progress}", range(rating::progressField)},
+        {"{count}", range(rating::unitsField)},
+        {"{full}", std::to_string(rating::unitsField.maximum)},
+        {"{columns}", joined(saleColumns, ",")},
+        {"{top}", std::string(rating::topDisplayText)},
+        {"{format}", std::to_string(jsonFormat)},
     };
-    std::string filled(text);
+    std::string result(text);
     for (const auto &[name, value] : values) {
-        for (std::size_t at = filled.find(name); at != std::string::npos;
-             at = filled.find(name, at + value.size()))
-            filled.replace(at, name.size(), value);
+        for (std::size_t at = result.find(name); at != std::string::npos;
+             at = result.find(name, at + value.size()))
+            result.replace(at, name.size(), value);
     }
-    return filled;
+    return result;
 }
 
 } // namespace
 
-std::string HelpUsage()
+std::string helpUsage()
 {
-    return Filled(UsageText);
+    return filled(usageText);
 }
 
-std::string HelpFooter()
+std::string helpFooter()
 {
-    return Filled(FooterText);
+    return filled(footerText);
 }
 
-THelpFormatter::THelpFormatter()
+HelpFormatter::HelpFormatter()
 {
     column_width(20);
 }
 
-std::string THelpFormatter::make_help(const CLI::App *app, std::string, CLI::AppFormatMode) const
+std::string HelpFormatter::make_help(const CLI::App *app, std::string, CLI::AppFormatMode) const
 {
     std::ostringstream out;
-    out << HelpUsage() << make_groups(app, CLI::AppFormatMode::Normal) << HelpFooter();
+    out << helpUsage() << make_groups(app, CLI::AppFormatMode::Normal) << helpFooter();
     return out.str();
 }
 
-std::string THelpFormatter::make_option_opts(const CLI::Option *option) const
+std::string HelpFormatter::make_option_opts(const CLI::Option *option) const
 {
     // The value's name only: the exclusions are told in the usage lines.
     if (option->get_items_expected_max() == 0)
@@ -177,7 +179,7 @@ std::string THelpFormatter::make_option_opts(const CLI::Option *option) const
     return " " + option->get_type_name();
 }
 
-std::string THelpFormatter::make_option_name(const CLI::Option *option, bool) const
+std::string HelpFormatter::make_option_name(const CLI::Option *option, bool) const
 {
     std::string names = option->get_name(false, true);
     for (std::size_t at = names.find(','); at != std::string::npos; at = names.find(',', at + 2))

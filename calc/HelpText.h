@@ -10,14 +10,14 @@
 namespace calc
 {
 
-std::string HelpUsage();  // the usage lines and what the program does
-std::string HelpFooter(); // exit status, names, numbers, outputs, examples
+std::string helpUsage();  // the usage lines and what the program does
+std::string helpFooter(); // exit status, names, numbers, outputs, examples
 
 // CLI11's options under our usage and footer, names joined by ", " as help2man expects.
-class THelpFormatter : public CLI::Formatter
+class HelpFormatter : public CLI::Formatter
 {
 public:
-    THelpFormatter();
+    HelpFormatter();
     std::string make_help(const CLI::App *app, std::string name,
                           CLI::AppFormatMode mode) const override;
     std::string make_option_name(const CLI::Option *option, bool positional) const override;

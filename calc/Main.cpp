@@ -9,24 +9,24 @@
 
 int main(int argc, char *argv[])
 {
-    calc::PrepareStreams();
-    const calc::TParsed parsed = calc::ParseArguments(calc::Arguments(argc, argv));
+    calc::prepareStreams();
+    const calc::ParsedArguments parsed = calc::parseArguments(calc::arguments(argc, argv));
     std::string out;
-    switch (parsed.Next) {
-    case calc::TParsed::TNext::Fail:
-        calc::Write(stderr, parsed.Error);
+    switch (parsed.next) {
+    case calc::ParsedArguments::Next::Fail:
+        calc::write(stderr, parsed.error);
         return 2;
-    case calc::TParsed::TNext::Batch:
-        return calc::RunBatch(parsed.Request);
-    case calc::TParsed::TNext::Done:
-        out = parsed.Output;
+    case calc::ParsedArguments::Next::Batch:
+        return calc::runBatch(parsed.request);
+    case calc::ParsedArguments::Next::Done:
+        out = parsed.output;
         break;
-    case calc::TParsed::TNext::Run:
-        calc::AnswerOutput(parsed.Request, out);
+    case calc::ParsedArguments::Next::Run:
+        calc::writeAnswer(parsed.request, out);
         break;
     }
-    if (!calc::Write(stdout, out)) {
-        calc::ReportWriteError();
+    if (!calc::write(stdout, out)) {
+        calc::reportWriteError();
         return 1;
     }
     return 0;

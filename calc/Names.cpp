@@ -1,13 +1,14 @@
 #include "Names.h"
 
-#include "Planner.h"
+#include "Request.h"
 #include "Text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstddef>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace calc
 {
@@ -15,19 +16,19 @@ namespace calc
 namespace
 {
 
-bool IsSeparator(char c)
+bool isSeparator(char c)
 {
     return c == ' ' || c == '-';
 }
 
 // The next word at or after start, split at spaces and hyphens; start moves past it. Empty at
-// the end. Lazily, so matching a batch's names allocates nothing.
-std::string_view NextWord(std::string_view text, std::size_t &start)
+// the end.
+std::string_view nextWord(std::string_view text, std::size_t &start)
 {
-    while (start < text.size() && IsSeparator(text[start]))
+    while (start < text.size() && isSeparator(text[start]))
         ++start;
     const std::size_t begin = start;
-    while (start < text.size() && !IsSeparator(text[start]))
+    while (start < text.size() && !isSeparator(text[start]))
         ++start;
     return text.substr(begin, start - begin);
 }
@@ -35,7 +36,7 @@ std::string_view NextWord(std::string_view text, std::size_t &start)
 // One character of UTF-8 from text at i, which moves past it. A byte that starts no valid
 // character is taken alone, as a value above any character's: also the lead of an overlong
 // form, of an encoded surrogate or of a value past U+10FFFF, which are not UTF-8 either.
-char32_t NextCharacter(std::string_view text, std::size_t &i)
+char32_t nextCharacter(std::string_view text, std::size_t &i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -74,23 +75,25 @@ char32_t NextCharacter(std::string_view text, std::size_t &i)
     return c;
 }
 
-std::u32string Characters(std::string_view text)
+// No name has more than 26 characters: what is typed past this many brings no name nearer, and
+// comparing a mistyped megabyte with every name took half a second.
+constexpr std::size_t mostCompared = 64;
+
+// The first characters of the text, ASCII letters lowered, for the nearest names to a mistake.
+std::u32string charactersOf(std::string_view text)
 {
     std::u32string characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const char32_t c = NextCharacter(text, i);
-        characters += c < 0x80 ? static_cast<char32_t>(AsciiLower(static_cast<char>(c))) : c;
+    for (std::size_t i = 0; i < text.size() && characters.size() < mostCompared;) {
+        const char32_t c = nextCharacter(text, i);
+        characters += c < 0x80 ? static_cast<char32_t>(asciiLower(static_cast<char>(c))) : c;
     }
     return characters;
 }
 
-// Letter-case-blind edit distance in characters, not bytes, for pointing at the names the user
-// probably meant.
-// row is the caller's, kept from name to name.
-std::size_t Distance(const std::u32string &a, const std::u32string &b,
-                     std::vector<std::size_t> &row)
+// Edit distance in characters, not bytes, for pointing at the names the user probably meant.
+std::size_t distance(const std::u32string &a, const std::u32string &b)
 {
-    row.resize(b.size() + 1);
+    std::vector<std::size_t> row(b.size() + 1);
     std::iota(row.begin(), row.end(), std::size_t{0});
     for (std::size_t i = 1; i <= a.size(); ++i) {
         std::size_t diagonal = row[0];
@@ -105,292 +108,184 @@ std::size_t Distance(const std::u32string &a, const std::u32string &b,
     return row[b.size()];
 }
 
-// "A, B and C"
-std::string Enumerated(const TNameList &list, const std::vector<std::int32_t> &indices,
+// Enough to point the way; --list gives them all.
+constexpr std::size_t mostCandidates = 3;
+
+// "A, B and C", of the first few.
+std::string enumerated(const NameList &list, const std::vector<std::size_t> &indices,
                        std::string_view last)
 {
+    const std::size_t count = std::min(indices.size(), mostCandidates);
     std::string text;
-    for (std::size_t k = 0; k < indices.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         if (k > 0)
-            text += k + 1 == indices.size() ? last : ", ";
-        text += list.Names[static_cast<std::size_t>(indices[k])];
+            text += k + 1 == count ? last : ", ";
+        text += list.names[indices[k]];
     }
     return text;
 }
 
-std::string AllOf(const TNameList &list)
+std::string listedBy(const NameList &list)
 {
-    return " ('pondrel-calc --list " + std::string(list.Plural) + "' lists them)";
+    return "'" + std::string(programName) + " --list " + std::string(list.plural) + "' lists them";
 }
 
-// Enough for the mistakes of a batch's few columns; a batch of ever new ones only stops
-// adding to them.
-constexpr std::size_t MostMistakes = 256;
-
-// Enough to point the way; --list gives them all.
-constexpr std::size_t MostCandidates = 3;
-
-// No name has more words; a text with more abbreviates none.
-constexpr std::size_t MostWords = 8;
-
-// The typed text's words, as many as fit; their count, which may exceed MostWords.
-std::size_t TypedWords(std::string_view text, std::string_view (&words)[MostWords])
+// The names the text abbreviates, in the list's order.
+std::vector<std::size_t> fitting(const NameList &list, std::string_view text)
 {
-    std::size_t count = 0, at = 0;
-    for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
-        if (count < MostWords)
-            words[count] = word;
-        ++count;
+    std::vector<std::size_t> fits;
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+        if (abbreviates(text, list.names[i]))
+            fits.push_back(i);
     }
-    return count;
+    return fits;
 }
 
-// Whether the typed words begin the name's lower-cased words, in order, from the first.
-bool WordsBegin(const std::string_view *typed, std::size_t count,
-                const std::vector<std::string> &nameWords)
+NameMatch outOfRange(const NameList &list, std::string_view digits)
 {
-    if (count == 0 || count > nameWords.size())
-        return false;
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::string_view word = nameWords[k];
-        if (typed[k].size() > word.size() ||
-            !SameLetters(typed[k], word.substr(0, typed[k].size())))
-            return false;
-    }
-    return true;
+    // Digits need no quotes or escapes, but a long run of them is cut.
+    std::string error = std::string(list.kind) + " index " +
+                        (digits.size() <= 12 ? std::string(digits) : shown(digits)) +
+                        " is out of range 0 to " + std::to_string(list.names.size() - 1);
+    // "125" for the ware "125MW Shield".
+    if (const std::vector<std::size_t> begun = fitting(list, digits); !begun.empty())
+        error += "; did you mean " + enumerated(list, begun, " or ") + "?";
+    return {-1, std::move(error)};
 }
 
-std::vector<std::string> LoweredWords(std::string_view name)
+NameMatch ambiguous(const NameList &list, std::string_view text,
+                    const std::vector<std::size_t> &fits)
 {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    for (std::string_view word = NextWord(name, at); !word.empty(); word = NextWord(name, at))
-        words.push_back(AsciiLowered(word));
-    return words;
+    std::string error = "ambiguous " + std::string(list.kind) + " " + shown(text) + ": it fits " +
+                        enumerated(list, fits, " and ");
+    if (fits.size() > mostCandidates)
+        error += " (and " + std::to_string(fits.size() - mostCandidates) + " more; " +
+                 listedBy(list) + ")";
+    return {-1, std::move(error)};
 }
 
-// The text's words lower-cased and joined by single spaces, the key of the abbreviations; empty
-// when the text has no words or is too long to be one. One pass over the bytes.
-std::string_view AbbreviationKey(std::string_view text,
-                                 char (&buffer)[TRememberedNames::MostKeySize])
+NameMatch unknown(const NameList &list, std::string_view text)
 {
-    std::size_t size = 0;
-    bool apart = false; // a separator since the last byte kept
-    for (const char c : text) {
-        if (IsSeparator(c)) {
-            apart = size > 0;
-            continue;
-        }
-        if (size + apart >= sizeof buffer)
-            return {};
-        if (apart)
-            buffer[size++] = ' ';
-        apart = false;
-        buffer[size++] = AsciiLower(c);
-    }
-    return {buffer, size};
+    const std::u32string typed = charactersOf(text);
+    std::vector<std::pair<std::size_t, std::size_t>> ranked; // distance, index
+    for (std::size_t i = 0; i < list.names.size(); ++i)
+        ranked.emplace_back(distance(typed, charactersOf(list.names[i])), i);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::size_t> nearest;
+    for (const auto &[distance, index] : ranked)
+        nearest.push_back(index);
+    std::string error = "unknown " + std::string(list.kind) + " " + shown(text) +
+                        "; did you mean " + enumerated(list, nearest, " or ") + "?";
+    if (!list.plural.empty())
+        error += " (" + listedBy(list) + ")";
+    return {-1, std::move(error)};
 }
 
-} // namespace
-
-TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names)
+// The text in double quotes, control characters, byte-order marks and bytes that start no
+// character as \xNN; with escapes, also quotes and backslashes escaped and tabs and line ends
+// as \t, \n and \r; cut after so many characters.
+std::string quoted(std::string_view text, bool escapes, std::size_t mostCharacters)
 {
-    TNameList list{kind, plural, names.Names, names, {}, {}, {}, {}};
-    for (const std::string_view name : list.Names)
-        list.Words.push_back(LoweredWords(name));
-    return list;
-}
-
-namespace
-{
-
-constexpr std::array<std::string_view, 3> ListNames{"ranks", "wares", "races"};
-
-constexpr TExactTable RankTable(rating::RankNames);
-constexpr TExactTable WareTable(rating::WareNames);
-constexpr TExactTable RaceTable(rating::RaceNames);
-constexpr TExactTable TargetTable(TargetNames);
-constexpr TExactTable ListTable(ListNames);
-
-} // namespace
-
-const TNameList &RankList()
-{
-    static const TNameList list = MakeNameList("rank", "ranks", RankTable.View(rating::RankNames));
-    return list;
-}
-
-const TNameList &WareList()
-{
-    static const TNameList list = MakeNameList("ware", "wares", WareTable.View(rating::WareNames));
-    return list;
-}
-
-const TNameList &RaceList()
-{
-    static const TNameList list = MakeNameList("race", "races", RaceTable.View(rating::RaceNames));
-    return list;
-}
-
-const TNameList &TargetList()
-{
-    static const TNameList list =
-        MakeNameList("target rank", "ranks", TargetTable.View(TargetNames));
-    return list;
-}
-
-const TNameList &ListList()
-{
-    static const TNameList list = MakeNameList("list", "", ListTable.View(ListNames));
-    return list;
-}
-
-bool Abbreviates(std::string_view text, std::string_view name)
-{
-    std::string_view typed[MostWords];
-    const std::size_t count = TypedWords(text, typed);
-    return count <= MostWords && WordsBegin(typed, count, LoweredWords(name));
-}
-
-std::string Shown(std::string_view text)
-{
-    constexpr std::size_t MostCharacters = 40;
-    static constexpr char Hex[] = "0123456789abcdef";
+    static constexpr char hex[] = "0123456789abcdef";
     std::string shown = "\"";
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (characters++ == MostCharacters) {
-            shown += "\"...";
-            return shown;
-        }
+        if (characters++ == mostCharacters)
+            return shown + "\"...";
         const std::size_t start = i;
-        const char32_t c = NextCharacter(text, i);
-        if (c == '"' || c == '\\') {
+        const char32_t c = nextCharacter(text, i);
+        if (escapes && (c == '"' || c == '\\')) {
             shown += '\\';
             shown += static_cast<char>(c);
-        } else if (c == '\t') {
+        } else if (escapes && c == '\t') {
             shown += "\\t";
-        } else if (c == '\n') {
+        } else if (escapes && c == '\n') {
             shown += "\\n";
-        } else if (c == '\r') {
+        } else if (escapes && c == '\r') {
             shown += "\\r";
-        } else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c > 0x10ffff) {
-            // Control characters, and bytes that start no character, as their bytes.
+        } else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == 0xfeff ||
+                   c > 0x10ffff) {
             for (std::size_t k = start; k < i; ++k) {
                 const auto byte = static_cast<unsigned char>(text[k]);
                 shown += "\\x";
-                shown += Hex[byte >> 4];
-                shown += Hex[byte & 0xf];
+                shown += hex[byte >> 4];
+                shown += hex[byte & 0xf];
             }
         } else {
             shown.append(text.substr(start, i - start));
         }
     }
-    shown += '"';
-    return shown;
-}
-
-namespace
-{
-
-TNameMatch IndexOutOfRange(const TNameList &list, std::string_view text)
-{
-    // Digits need no quotes or escapes, but a long run of them is cut.
-    const std::string shown = text.size() <= 12 ? std::string(text) : Shown(text);
-    return {-1, std::string(list.Kind) + " index " + shown + " is out of range 0 to " +
-                    std::to_string(list.Names.size() - 1)};
-}
-
-// The text's words against every name's, and the nearest names when none fits: a text met for
-// the first time, or a mistake.
-TNameMatch MatchWords(const TNameList &list, std::string_view text, std::string_view key)
-{
-    const auto count = static_cast<std::int32_t>(list.Names.size());
-    std::string_view words[MostWords];
-    const std::size_t typedCount = TypedWords(text, words);
-    std::int32_t only = -1;
-    std::vector<std::int32_t> fits;
-    for (std::int32_t i = 0; i < count && typedCount <= MostWords; ++i) {
-        if (WordsBegin(words, typedCount, list.Words[static_cast<std::size_t>(i)])) {
-            if (only < 0)
-                only = i;
-            else
-                fits.push_back(i);
-        }
-    }
-    if (only >= 0 && fits.empty()) {
-        list.Abbreviations.Remember(key, only);
-        return {only, {}};
-    }
-    if (only >= 0) {
-        fits.insert(fits.begin(), only);
-        const std::size_t all = fits.size();
-        fits.resize(std::min(all, MostCandidates));
-        std::string more = all > fits.size() ? " (and " + std::to_string(all - fits.size()) +
-                                                   " more; 'pondrel-calc --list " +
-                                                   std::string(list.Plural) + "' lists them)"
-                                             : "";
-        return {-1, "ambiguous " + std::string(list.Kind) + " " + Shown(text) + ": it fits " +
-                        Enumerated(list, fits, " and ") + more};
-    }
-
-    // A batch line in a hundred may be a mistake: the names' characters are made once.
-    if (list.Characters.empty()) {
-        for (const std::string_view name : list.Names)
-            list.Characters.push_back(Characters(name));
-    }
-    const std::u32string typed = Characters(text);
-    std::vector<std::pair<std::size_t, std::int32_t>> ranked;
-    std::vector<std::size_t> row;
-    for (std::int32_t i = 0; i < count; ++i)
-        ranked.emplace_back(Distance(typed, list.Characters[static_cast<std::size_t>(i)], row), i);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<std::int32_t> nearest;
-    for (std::size_t k = 0; k < std::min(ranked.size(), MostCandidates); ++k)
-        nearest.push_back(ranked[k].second);
-    return {-1, "unknown " + std::string(list.Kind) + " " + Shown(text) + "; did you mean " +
-                    Enumerated(list, nearest, " or ") + "?" +
-                    (list.Plural.empty() ? "" : AllOf(list))};
+    return shown + "\"";
 }
 
 } // namespace
 
-// The texts a batch meets again and again come first, apart from the rest: this part is
-// small, so it costs no more than they need.
-TNameMatch MatchName(const TNameList &list, std::string_view text)
+bool abbreviates(std::string_view text, std::string_view name)
 {
-    if (IsDigitsOnly(text)) {
-        // One or two digits, as indices are, without the search and the parse below.
-        if (text.size() <= 2) {
-            const std::int32_t index =
-                text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
-            if (static_cast<std::size_t>(index) < list.Names.size())
-                return {index, {}};
-            return IndexOutOfRange(list, text);
-        }
-        const std::string_view digits =
-            text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
-        auto index = static_cast<std::int32_t>(list.Names.size());
-        if (digits.size() <= 2)
-            std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (static_cast<std::size_t>(index) < list.Names.size())
-            return {index, {}};
-        return IndexOutOfRange(list, text);
+    std::size_t atText = 0, atName = 0;
+    std::string_view typed = nextWord(text, atText);
+    if (typed.empty())
+        return false;
+    for (; !typed.empty(); typed = nextWord(text, atText)) {
+        const std::string_view word = nextWord(name, atName);
+        if (typed.size() > word.size() || !sameLetters(typed, word.substr(0, typed.size())))
+            return false;
     }
-    if (const std::int32_t whole = list.Exact.Find(text); whole >= 0)
-        return {whole, {}};
-    char buffer[TRememberedNames::MostKeySize];
-    const std::string_view key = AbbreviationKey(text, buffer);
-    if (const std::int32_t known = list.Abbreviations.Find(key); known >= 0)
-        return {known, {}};
-    if (const auto mistake = list.Mistakes.find(text); mistake != list.Mistakes.end())
-        return {-1, mistake->second};
-    TNameMatch match = MatchWords(list, text, key);
-    if (match.Index < 0 && text.size() <= TRememberedNames::MostKeySize &&
-        list.Mistakes.size() < MostMistakes)
-        list.Mistakes.emplace(text, match.Error);
+    return true;
+}
+
+NameMatch matchName(const NameList &list, std::string_view text)
+{
+    if (isDigitsOnly(text)) {
+        std::size_t index = 0;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), index);
+        if (read.ec == std::errc() && index < list.names.size())
+            return {static_cast<std::int32_t>(index), {}};
+        return outOfRange(list, text);
+    }
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+        if (sameLetters(text, list.names[i]))
+            return {static_cast<std::int32_t>(i), {}};
+    }
+    const std::vector<std::size_t> fits = fitting(list, text);
+    if (fits.size() == 1)
+        return {static_cast<std::int32_t>(fits.front()), {}};
+    if (fits.size() > 1)
+        return ambiguous(list, text, fits);
+    return unknown(list, text);
+}
+
+NameMatch NameMemory::match(const NameList &list, std::string_view text)
+{
+    if (text.size() > mostKeptSize)
+        return matchName(list, text);
+    Kept &kept = lists_[&list];
+    // Letter case changes no match.
+    char lowered[mostKeptSize];
+    const std::string_view key(
+        lowered, static_cast<std::size_t>(
+                     std::transform(text.begin(), text.end(), lowered, asciiLower) - lowered));
+    if (const auto found = kept.indices.find(key); found != kept.indices.end())
+        return {found->second, {}};
+    if (const auto found = kept.mistakes.find(text); found != kept.mistakes.end())
+        return {-1, found->second};
+    NameMatch match = matchName(list, text);
+    if (match.index >= 0 && kept.indices.size() < mostKept)
+        kept.indices.emplace(key, match.index);
+    else if (match.index < 0 && kept.mistakes.size() < mostKept)
+        kept.mistakes.emplace(text, match.error);
     return match;
+}
+
+std::string shown(std::string_view text)
+{
+    return quoted(text, true, 40);
+}
+
+std::string shownPath(std::string_view path)
+{
+    return quoted(path, false, std::string_view::npos);
 }
 
 } // namespace calc

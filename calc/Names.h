@@ -3,64 +3,56 @@
 // Reading a rank, ware or race from the command line: an index, the name in any case, or an
 // abbreviation of it.
 
-#include "ExactNames.h"
 #include "Planner.h"
-#include "RememberedNames.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace calc
 {
 
-struct TNameList {
-    std::string_view Kind;   // "rank", "ware", "race": for messages
-    std::string_view Plural; // "ranks", ...: the --list argument that lists them all
-    std::span<const std::string_view> Names;
-    // The names found whole, letter case ignored, with one probe.
-    TExactNames Exact;
-    // Each name's words, split at spaces and hyphens and lower-cased, made once, so that a
-    // batch's names are matched without splitting or allocating.
-    std::vector<std::vector<std::string>> Words;
-    // A batch names the same few things again and again, so the abbreviations already matched
-    // to one name are remembered as they come: making all of them would cost a single run more
-    // than its answer.
-    mutable TRememberedNames Abbreviations;
-    // Each name's characters lower-cased, for the nearest names to a mistake: made at the
-    // first. The edit distances of a batch's mistaken line took 25,000 instructions, of which
-    // making these was a fifth (callgrind on pondrel-calc's batch).
-    mutable std::vector<std::u32string> Characters;
-    // The messages of texts that fit no single name, by the text as typed (the message shows
-    // it): a batch's mistake comes again down its column, and finding the nearest names
-    // again took 17,000 instructions a line (callgrind on pondrel-calc's batch).
-    mutable std::map<std::string, std::string, std::less<>> Mistakes;
+struct NameList {
+    std::string_view kind;   // "rank", "ware", "race": for messages
+    std::string_view plural; // "ranks", ...: the --list argument that lists them all
+    std::span<const std::string_view> names;
 };
 
-TNameList MakeNameList(std::string_view kind, std::string_view plural, const TExactNames &names);
+// What --list lists, in this order: its argument is a kind's plural.
+inline constexpr std::array<NameList, 3> listKinds{{
+    {"rank", "ranks", rating::rankNames},
+    {"ware", "wares", rating::wareNames},
+    {"race", "races", rating::raceNames},
+}};
+inline constexpr const NameList &rankList = listKinds[0];
+inline constexpr const NameList &wareList = listKinds[1];
+inline constexpr const NameList &raceList = listKinds[2];
 
-// The ranks and then the top display, which a plan may aim at.
-inline constexpr auto TargetNames = [] {
-    std::array<std::string_view, rating::TopDisplay + 1> names{};
-    for (std::int32_t target = 0; target <= rating::TopDisplay; ++target)
-        names[static_cast<std::size_t>(target)] = rating::TargetName(target);
+inline constexpr auto listNames = [] {
+    std::array<std::string_view, listKinds.size()> names{};
+    for (std::size_t i = 0; i < listKinds.size(); ++i)
+        names[i] = listKinds[i].plural;
     return names;
 }();
+inline constexpr NameList listList{"list", "", listNames};
 
-// The lists the command line reads, made once.
-const TNameList &RankList();
-const TNameList &WareList();
-const TNameList &RaceList();
-const TNameList &TargetList(); // the ranks and the top display
-const TNameList &ListList();   // what --list lists: ranks, wares, races
+// The ranks and then the top display, which a plan may aim at.
+inline constexpr auto targetNames = [] {
+    std::array<std::string_view, rating::topDisplay + 1> names{};
+    for (std::int32_t target = 0; target <= rating::topDisplay; ++target)
+        names[static_cast<std::size_t>(target)] = rating::targetName(target);
+    return names;
+}();
+inline constexpr NameList targetList{"target rank", "ranks", targetNames};
 
-struct TNameMatch {
-    std::int32_t Index = -1; // -1: no single match; Error says why
-    std::string Error;       // what went wrong, one line without its end, with candidates
+struct NameMatch {
+    std::int32_t index = -1; // -1: no single match; error says why
+    std::string error;       // what went wrong, one line without its end, with candidates
 };
 
 // Tried in this order:
@@ -69,14 +61,51 @@ struct TNameMatch {
 // - an abbreviation: the text's words, split at spaces and hyphens, begin the name's first
 //   words in order ("adv priv", "pan-gal", "Sales"); it must fit exactly one name.
 // A text that fits no name is answered with the few nearest names; one that fits several, with
-// them.
-TNameMatch MatchName(const TNameList &list, std::string_view text);
+// them; an index out of range, with the names its digits begin.
+NameMatch matchName(const NameList &list, std::string_view text);
 
 // Whether the text's words begin the name's words, in order, from the first.
-bool Abbreviates(std::string_view text, std::string_view name);
+bool abbreviates(std::string_view text, std::string_view name);
 
-// An argument as a message shows it: in double quotes, control characters, quotes, backslashes
-// and bytes that are not UTF-8 escaped, and cut after 40 characters.
-std::string Shown(std::string_view text);
+// What a batch has matched, so that a name met again down its column is not matched again: the
+// index of each text that names one, by the text in lower case, and the message of each that
+// does not, by the text as typed, which the message shows. Text answers take 35 % less processor
+// time so, JSON Lines of the varied input 33 % less (bench/calc/batch_throughput, medians of
+// seven runs taking turns with a build that matches every text).
+class NameMemory
+{
+public:
+    NameMatch match(const NameList &list, std::string_view text);
+
+    // A text longer than this is matched but not kept: no name is nearly as long.
+    static constexpr std::size_t mostKeptSize = 64;
+    // Enough for every text a batch's columns hold; a batch of ever new ones stops keeping them.
+    static constexpr std::size_t mostKept = 4096;
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    template <class Value>
+    using ByText = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+    struct Kept {
+        ByText<std::int32_t> indices;
+        ByText<std::string> mistakes;
+    };
+    std::map<const NameList *, Kept> lists_;
+};
+
+// An operand as a message shows it: in double quotes, control characters, quotes, backslashes,
+// byte-order marks and bytes that are not UTF-8 escaped, and cut after 40 characters.
+std::string shown(std::string_view text);
+
+// A file's name as a message shows it: whole and as typed, in double quotes, with only control
+// characters, byte-order marks and bytes that are not UTF-8 escaped (as \xNN), so that a Windows
+// path keeps its single backslashes.
+std::string shownPath(std::string_view path);
 
 } // namespace calc

@@ -13,9 +13,12 @@
 namespace calc
 {
 
+class NameMemory;
+
 // Fills the request's inputs from the operands for its task; the message of the first operand
-// that cannot be read, on one line, or nothing.
-std::optional<std::string> ReadOperands(TRequest &request,
-                                        const std::vector<std::string_view> &operands);
+// that cannot be read, on one line, or nothing. A batch passes what it has matched so far.
+std::optional<std::string> readOperands(Request &request,
+                                        const std::vector<std::string_view> &operands,
+                                        NameMemory *memory = nullptr);
 
 } // namespace calc

@@ -1,5 +1,8 @@
 #include "Output.h"
 
+#include "FieldWriters.h"
+#include "Fields.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -10,125 +13,95 @@ namespace calc
 namespace
 {
 
-// What one unit earns, as the model computes the delta of a one-unit sale.
-double PointsPerUnit(std::int32_t ware, std::int32_t race)
-{
-    return rating::ComputeRating({0, 0, ware, 1, race}).Delta;
-}
-
-std::string PadLeft(const std::string &text, std::size_t width)
-{
-    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
-}
-
-std::string PadRight(std::string text, std::size_t width)
-{
-    text.resize(std::max(width, text.size()), ' ');
-    return text;
-}
-
-template <typename Names> std::size_t Widest(const Names &names)
+std::size_t widest(const auto &texts)
 {
     std::size_t widest = 0;
-    for (const auto &name : names)
-        widest = std::max(widest, name.size());
+    for (const auto &text : texts)
+        widest = std::max(widest, std::string_view(text).size());
     return widest;
 }
 
-// One cell of the table, for a line of a batch.
-void CellOutput(const TRequest &request, std::string &out)
+void padded(std::string &out, std::string_view text, std::size_t width, bool left)
 {
-    const std::int32_t ware = request.Input.WareIndex, race = request.Input.RaceIndex;
-    const std::string_view wareName = rating::WareNames[static_cast<std::size_t>(ware)];
-    const std::string_view raceName = rating::RaceNames[static_cast<std::size_t>(race)];
-    const double points = PointsPerUnit(ware, race);
-    switch (request.Format) {
-    case TFormat::Json: {
-        TJsonWriter json(out, true);
-        BeginRecord(json, request);
-        json.Key("ware").Named(WareJson[static_cast<std::size_t>(ware)]);
-        json.Key("race").Named(RaceJson[static_cast<std::size_t>(race)]);
-        json.Key("points").Number(points).EndObject();
-        break;
-    }
-    case TFormat::Csv:
-        out += std::to_string(request.Line) + "," + std::string(wareName) + "," +
-               std::string(raceName) + ",";
-        AppendNumber(out, points);
-        out += ',';
-        break;
-    case TFormat::Text:
-        out += "ware: " + std::string(wareName) + "; race: " + std::string(raceName) + "; points: ";
-        AppendNumber(out, points);
-        break;
-    }
-    out += '\n';
+    const std::size_t pad = width > text.size() ? width - text.size() : 0;
+    if (!left)
+        out.append(pad, ' ');
+    out += text;
+    if (left)
+        out.append(pad, ' ');
 }
 
 } // namespace
 
-void TableOutput(const TRequest &request, std::string &out)
+void writeTable(const Request &request, std::string &out)
 {
-    if (request.Batch)
-        return CellOutput(request, out);
+    using rating::raceCount;
+    using rating::raceNames;
+    using rating::wareCount;
+    using rating::wareNames;
 
-    using rating::RaceCount;
-    using rating::RaceNames;
-    using rating::WareCount;
-    using rating::WareNames;
-
-    if (request.Format == TFormat::Json) {
-        TJsonWriter json(out, false);
-        BeginRecord(json, request);
-        json.Key("wares").BeginArray();
-        for (std::int32_t w = 0; w < WareCount; ++w) {
-            json.BeginObject().Key("index").Integer(w);
-            json.Key("name").PlainString(WareNames[static_cast<std::size_t>(w)]);
-            json.Key("value").Number(rating::WareValue[static_cast<std::size_t>(w)]);
-            json.Key("points").BeginObject();
-            for (std::int32_t c = 0; c < RaceCount; ++c)
-                json.Key(RaceNames[static_cast<std::size_t>(c)]).Number(PointsPerUnit(w, c));
-            json.EndObject().EndObject();
+    if (request.format == Format::Json) {
+        std::string compact;
+        {
+            AnswerText json(compact);
+            json.append(R"({"format":)").appendInteger(jsonFormat).append(R"(,"wares":[)");
+            for (std::int32_t w = 0; w < wareCount; ++w) {
+                const auto ware = static_cast<std::size_t>(w);
+                json.append(w == 0 ? "" : ",").append(R"({"index":)").appendInteger(w);
+                json.append(R"(,"name":)");
+                appendJsonString(json, wareNames[ware]);
+                json.append(R"(,"value":)").appendNumber(rating::wareValue[ware]);
+                json.append(R"(,"points":{)");
+                for (std::int32_t c = 0; c < raceCount; ++c) {
+                    json.append(c == 0 ? "" : ",");
+                    appendJsonString(json, raceNames[static_cast<std::size_t>(c)]);
+                    json.append(':').appendNumber(pointsPerUnit(w, c));
+                }
+                json.append("}}");
+            }
+            json.append("]}");
         }
-        json.EndArray().EndObject();
+        out += indentedJson(compact);
         return;
     }
 
-    if (request.Format == TFormat::Csv) {
-        std::string &csv = out;
-        csv += "ware";
-        for (const auto race : RaceNames)
-            csv += "," + std::string(race);
-        csv += "\n";
-        for (std::int32_t w = 0; w < WareCount; ++w) {
-            csv += WareNames[static_cast<std::size_t>(w)];
-            for (std::int32_t c = 0; c < RaceCount; ++c) {
-                csv += ",";
-                AppendNumber(csv, PointsPerUnit(w, c));
+    if (request.format == Format::Csv) {
+        out += "ware";
+        for (const auto race : raceNames)
+            out += "," + std::string(race);
+        out += "\n";
+        for (std::int32_t w = 0; w < wareCount; ++w) {
+            out += wareNames[static_cast<std::size_t>(w)];
+            for (std::int32_t c = 0; c < raceCount; ++c) {
+                out += ",";
+                AnswerText(out).appendNumber(pointsPerUnit(w, c));
             }
-            csv += "\n";
+            out += "\n";
         }
         return;
     }
 
     // The same numbers as CSV and JSON give, in columns as wide as the widest.
     std::vector<std::string> cells;
-    for (std::int32_t w = 0; w < WareCount; ++w) {
-        for (std::int32_t c = 0; c < RaceCount; ++c)
-            AppendNumber(cells.emplace_back(), PointsPerUnit(w, c));
+    for (std::int32_t w = 0; w < wareCount; ++w) {
+        for (std::int32_t c = 0; c < raceCount; ++c)
+            AnswerText(cells.emplace_back()).appendNumber(pointsPerUnit(w, c));
     }
-    const std::size_t nameWidth = Widest(WareNames);
-    const std::size_t columnWidth = std::max(Widest(RaceNames), Widest(cells));
-    std::string &text = out;
-    text += PadRight("ware", nameWidth);
-    for (const auto race : RaceNames)
-        text += "  " + PadLeft(std::string(race), columnWidth);
-    text += "\n";
-    for (std::int32_t w = 0; w < WareCount; ++w) {
-        text += PadRight(std::string(WareNames[static_cast<std::size_t>(w)]), nameWidth);
-        for (std::int32_t c = 0; c < RaceCount; ++c)
-            text += "  " + PadLeft(cells[static_cast<std::size_t>(w * RaceCount + c)], columnWidth);
-        text += "\n";
+    const std::size_t nameWidth = widest(wareNames);
+    const std::size_t columnWidth = std::max(widest(raceNames), widest(cells));
+    padded(out, "ware", nameWidth, true);
+    for (const auto race : raceNames) {
+        out += "  ";
+        padded(out, race, columnWidth, false);
+    }
+    out += "\n";
+    for (std::int32_t w = 0; w < wareCount; ++w) {
+        padded(out, wareNames[static_cast<std::size_t>(w)], nameWidth, true);
+        for (std::int32_t c = 0; c < raceCount; ++c) {
+            out += "  ";
+            padded(out, cells[static_cast<std::size_t>(w * raceCount + c)], columnWidth, false);
+        }
+        out += "\n";
     }
 }
 

@@ -12,9 +12,7 @@ NextRankAdvice adviseNextRank(const RatingInput &input, const RatingResult &resu
         advice.answer = NextRankAnswer::TopReached;
         return advice;
     }
-    const auto race = static_cast<std::size_t>(input.race);
-    const auto ware = static_cast<std::size_t>(input.ware);
-    if (raceBuys[race][ware] == 0) {
+    if (!raceRewards(input.race, input.ware)) {
         advice.answer = NextRankAnswer::SaleEarnsNothing;
         return advice;
     }

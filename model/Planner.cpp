@@ -77,9 +77,7 @@ UnitsPlan unitsToReach(const RatingInput &input, std::int32_t targetRank)
 {
     if (targetRank <= input.rank)
         return {PlanOutcome::AlreadyThere, 0};
-    const auto c = static_cast<std::size_t>(input.race);
-    const auto w = static_cast<std::size_t>(input.ware);
-    if (raceBuys[c][w] == 0)
+    if (!raceRewards(input.race, input.ware))
         return {PlanOutcome::Never, 0};
 
     // The shown rank never falls as the count grows, so the answer is the first count of a
@@ -175,22 +173,11 @@ std::vector<PlannedSale> splitSales(const RatingInput &input, std::int32_t units
 
 ShownPlan planFromShown(const RatingInput &input, std::int32_t targetRank)
 {
-    return planFromShown(input, targetRank, unitsToReach(input, targetRank));
-}
-
-ShownPlan planFromShown(const RatingInput &input, std::int32_t targetRank,
-                        const UnitsPlan &unitsFromInput)
-{
     ShownPlan plan;
-    // At least as many sales as from the exact points, and seldom more: room made once, not
-    // regrown sale by sale (65 instructions fewer a plan to the top display, callgrind on
-    // pondrel-calc's batch).
-    if (unitsFromInput.outcome == PlanOutcome::Reachable)
-        plan.sales.reserve(static_cast<std::size_t>(unitsFromInput.units / unitsField.maximum + 2));
     RatingInput from = input;
     std::int64_t total = 0;
-    for (bool first = true;; first = false) {
-        const UnitsPlan last = first ? unitsFromInput : unitsToReach(from, targetRank);
+    for (;;) {
+        const UnitsPlan last = unitsToReach(from, targetRank);
         if (last.outcome == PlanOutcome::AlreadyThere) {
             plan.outcome = plan.sales.empty() ? PlanOutcome::AlreadyThere : PlanOutcome::Reachable;
             break;

@@ -73,10 +73,6 @@ struct ShownPlan {
     std::vector<PlannedSale> sales;
 };
 ShownPlan planFromShown(const RatingInput &input, std::int32_t targetRank);
-// The same where the caller has unitsToReach(input, targetRank) already, which is the plan's
-// first step: a batch of plans asks for both.
-ShownPlan planFromShown(const RatingInput &input, std::int32_t targetRank,
-                        const UnitsPlan &unitsFromInput);
 
 // What the new-rank field shows on reaching the target: a rank name, or the top display.
 constexpr std::string_view targetName(std::int32_t targetRank)

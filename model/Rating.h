@@ -10,19 +10,28 @@
 namespace rating
 {
 
-// The range a spin field offers, and the most characters it takes; the calculation itself takes
-// any integer. The window and the web page make their fields from these.
+// The range a spin field offers; the calculation itself takes any integer. The window and the
+// web page make their fields from these.
 struct FieldRange {
     std::int32_t minimum;
     std::int32_t maximum;
-    std::int32_t maxLength;
 };
 
 // The progress in the rank, in percent.
-inline constexpr FieldRange progressField = {0, 99, 2};
-// The units of one sale: the count field's maximum is the most a sale takes. Five characters
-// hold a count typed past it, which stands until the field is left.
-inline constexpr FieldRange unitsField = {1, 15000, 5};
+inline constexpr FieldRange progressField = {0, 99};
+// The units of one sale: the count field's maximum is the most a sale takes. Its five characters
+// (maxTextLength) hold a count typed past it, which stands until the field is left.
+inline constexpr FieldRange unitsField = {1, 15000};
+
+// The characters a field's text may hold: the digits of its maximum, so that every number in
+// range can be typed and none much beyond it.
+constexpr int maxTextLength(const FieldRange &field)
+{
+    int digits = 1;
+    for (std::int32_t rest = field.maximum; rest >= 10; rest /= 10)
+        ++digits;
+    return digits;
+}
 
 struct RatingInput {
     std::int32_t rank = 0;

@@ -89,6 +89,12 @@ inline constexpr std::array<std::array<std::int32_t, wareCount>, raceCount> race
     {0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1}, // Teladi
 }};
 
+// Whether the race pays any rating for the ware: raceBuys read as a yes or no.
+constexpr bool raceRewards(std::int32_t race, std::int32_t ware)
+{
+    return raceBuys[static_cast<std::size_t>(race)][static_cast<std::size_t>(ware)] != 0;
+}
+
 // An 80-bit extended value as its 64-bit significand (top bit set) and a power of two:
 // Significand × 2^Exponent.
 struct ExtendedBits {

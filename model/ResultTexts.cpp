@@ -2,11 +2,9 @@
 
 #include "Rating.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <utility>
 
 namespace rating
 {
@@ -73,96 +71,64 @@ std::string digitsOfPoints(double value)
     return value < 0 ? "-" + whole : whole;
 }
 
-char *Written(char *at, std::string_view text)
-{
-    return std::copy(text.begin(), text.end(), at);
-}
-
 } // namespace
 
-char *WritePoints(char *at, double value)
+std::string formatPoints(double value)
 {
     // to_chars, unlike printf or streams, ignores the C locale, which the Qt application sets
     // from the environment.
-    char *const end = at + MostPointsCharacters;
     if (!std::isfinite(value)) {
-        return std::to_chars(at, end, value).ptr;
-    }
-    if (value == 0) {
-        return Written(at, "0");
+        char buffer[16];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     }
     // Every figure the program makes lies below 2^31 points, and there rounding the double
     // itself, halves away from zero, comes to the same as the two steps of digitsOfPoints: a
     // double's spacing there is wider than half a unit of its 18th digit, so that digit's
-    // rounding cannot move a fraction across a half. A sixth of the instructions of the digits'
-    // way (88 against 560 a call, callgrind on pondrel-calc's batch).
+    // rounding cannot move a fraction across a half. A batch of pondrel-calc's text answers
+    // takes 31 % less processor time so (bench/calc/batch_throughput's input, medians of seven
+    // runs taking turns).
     if (std::fabs(value) < 0x1p31) {
         const auto whole = static_cast<std::int64_t>(std::round(value));
-        if (whole == 0) {
-            return Written(at, "0"); // no "-0" for a small negative value
-        }
-        return std::to_chars(at, end, whole).ptr;
+        return whole == 0 ? "0" : std::to_string(whole); // no "-0" for a small negative value
     }
-    return Written(at, digitsOfPoints(value));
-}
-
-std::string formatPoints(double value)
-{
-    char buffer[MostPointsCharacters];
-    return std::string(buffer, WritePoints(buffer, value));
-}
-
-char *WriteProc(char *at, std::int64_t value)
-{
-    // Unlike "%.0d", zero is written as a digit, so a percent is never an empty text.
-    return std::to_chars(at, at + 24, value).ptr;
+    return digitsOfPoints(value);
 }
 
 std::string formatProgress(std::int64_t value)
 {
-    char buffer[24];
-    return std::string(buffer, WriteProc(buffer, value));
-}
-
-ResultTextViews::ResultTextViews(const RatingResult &result, std::int32_t rankIndex,
-                                 std::string_view procText)
-{
-    const auto view = [](const char *begin, const char *end) {
-        return std::string_view(begin, static_cast<std::size_t>(end - begin));
-    };
-    oldRatingText = view(OldRatingDigits, WritePoints(OldRatingDigits, result.oldRating));
-    deltaText = view(DeltaDigits, WritePoints(DeltaDigits, result.delta));
-
-    switch (result.mode) {
-    case ResultMode::Capped:
-        // The top display: not a rank of the table, and the program's only grouped number.
-        newRankText = topDisplayText;
-        newProgressText = "0";
-        newRatingText = "10 000 000";
-        return;
-    case ResultMode::Unchanged:
-        // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
-        // stays empty and a leading zero stays.
-        newRankText = rankNames[static_cast<std::size_t>(rankIndex)];
-        newProgressText = procText;
-        newProgressIsEcho = true;
-        newRatingText = oldRatingText;
-        return;
-    case ResultMode::Moved:
-        break;
-    }
-    newRankText = rankNames[static_cast<std::size_t>(result.newRank)];
-    newProgressText = view(NewProcDigits, WriteProc(NewProcDigits, result.newProgress));
-    newRatingText = view(NewRatingDigits, WritePoints(NewRatingDigits, result.newRating));
+    // Unlike "%.0d", zero is written as a digit, so a percent is never an empty text.
+    return std::to_string(value);
 }
 
 ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
                             std::string_view procText)
 {
-    const ResultTextViews texts(result, rankIndex, procText);
-    return {std::string(texts.oldRatingText), std::string(texts.deltaText),
-            std::string(texts.newRankText),   std::string(texts.newProgressText),
-            std::string(texts.newRatingText), texts.newProgressIsEcho};
+    ResultTexts texts;
+    texts.oldRatingText = formatPoints(result.oldRating);
+    texts.deltaText = formatPoints(result.delta);
+
+    switch (result.mode) {
+    case ResultMode::Capped:
+        // The top display: not a rank of the table, and the program's only grouped number.
+        texts.newRankText = topDisplayText;
+        texts.newProgressText = "0";
+        texts.newRatingText = "10 000 000";
+        return texts;
+    case ResultMode::Unchanged:
+        // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
+        // stays empty and a leading zero stays.
+        texts.newRankText = rankNames[static_cast<std::size_t>(rankIndex)];
+        texts.newProgressText = procText;
+        texts.newProgressIsEcho = true;
+        texts.newRatingText = texts.oldRatingText;
+        return texts;
+    case ResultMode::Moved:
+        break;
+    }
+    texts.newRankText = rankNames[static_cast<std::size_t>(result.newRank)];
+    texts.newProgressText = formatProgress(result.newProgress);
+    texts.newRatingText = formatPoints(result.newRating);
+    return texts;
 }
 
 } // namespace rating

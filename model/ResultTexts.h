@@ -2,7 +2,6 @@
 
 // The five display texts of a result, and the program's two number formats.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,40 +32,9 @@ std::string formatPoints(double value);
 // A percent: at least one digit, so zero is "0".
 std::string formatProgress(std::int64_t value);
 
-// The most characters formatPoints gives: the digits of the largest double and a sign.
-inline constexpr std::size_t MostPointsCharacters = 320;
-
-// The same texts written at `at`, with room for MostPointsCharacters; their end.
-char *WritePoints(char *at, double value);
-char *WriteProc(char *at, std::int64_t value);
-
 // rankIndex and procText are the inputs the result was computed from; the unchanged outcome
 // echoes them as they stand, procText unaltered.
 ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
                             std::string_view procText);
-
-// The same five texts without a string of their own, for a caller that makes millions (the
-// command line's batch): views of the tables, of procText and of digits held in the record,
-// which is therefore neither copied nor moved. makeResultTexts copies them into strings.
-class ResultTextViews
-{
-public:
-    ResultTextViews(const RatingResult &result, std::int32_t rankIndex, std::string_view procText);
-    ResultTextViews(const ResultTextViews &) = delete;
-    ResultTextViews &operator=(const ResultTextViews &) = delete;
-
-    std::string_view oldRatingText;
-    std::string_view deltaText;
-    std::string_view newRankText;
-    std::string_view newProgressText;
-    std::string_view newRatingText;
-    bool newProgressIsEcho = false;
-
-private:
-    char OldRatingDigits[MostPointsCharacters];
-    char DeltaDigits[MostPointsCharacters];
-    char NewRatingDigits[MostPointsCharacters];
-    char NewProcDigits[24];
-};
 
 } // namespace rating

@@ -86,8 +86,8 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, co
 SpinField *makeSpin(QWidget *parent, const char *name, const QRect &geometry,
                     const rating::FieldRange &range)
 {
-    return placed(new SpinField(range.minimum, range.maximum, range.maxLength, parent), name,
-                  geometry);
+    return placed(new SpinField(range.minimum, range.maximum, rating::maxTextLength(range), parent),
+                  name, geometry);
 }
 
 // A result longer than its field shows its beginning, as a field set from outside should;

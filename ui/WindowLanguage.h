@@ -23,6 +23,5 @@ QString toolkitTranslationsPath();
 
 // Installs the window's translation and Qt's own for the language, in place of any installed
 // before; the language of the window's texts (Russian) needs none of the window's, English none
-// of Qt's. Call before the window is
-// made: its texts are read as it is built.
+// of Qt's. Call before the window is made: its texts are read as it is built.
 void useWindowLanguage(QLocale::Language language);

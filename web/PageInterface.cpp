@@ -77,7 +77,7 @@ EXPORT("field_maximum") int fieldMaximum(int field)
 
 EXPORT("field_max_length") int fieldMaxLength(int field)
 {
-    return Fields[static_cast<std::size_t>(field)].maxLength;
+    return maxTextLength(Fields[static_cast<std::size_t>(field)]);
 }
 
 // The value the field's text stands for: the integer it denotes, else the minimum; not clamped.

@@ -37,7 +37,7 @@ json fieldJson(const FieldRange &range, std::int32_t value)
     return {{"text", std::to_string(value)},
             {"minimum", range.minimum},
             {"maximum", range.maximum},
-            {"maxLength", range.maxLength}};
+            {"maxLength", maxTextLength(range)}};
 }
 
 } // namespace

@@ -1,72 +1,54 @@
-// Answers per second of pondrel-calc's batch: a million mixed request lines (names in any case,
-// abbreviations and indices, decimal and hexadecimal numbers, one line in a hundred bad) read
-// from a file, the answers thrown away; the median of several runs, for text, CSV and JSON
-// Lines, for plans (--next, --to), beside one process per answer. Wall-clock and processor
-// times both: the second holds on a machine that is not quiet. Then, inside this process, what
-// one JSON answer costs written by the program's writer and as a tree of nlohmann values.
+// Answers per second of pondrel-calc's batch, the processor time of each build given, taking
+// turns run by run; then, inside this process, what one JSON answer costs written by the
+// program's writer and as a tree of nlohmann values.
 //
-//   build/test/bench/calc/batch_throughput [--calc PROGRAM]... [--keep-input FILE] [lines] [runs]
+//   build/test/bench/calc/batch_throughput [--calc PROGRAM]... [--keep-input FILE]
+//                                          [--keep-varied FILE] [--long-line] [lines] [runs]
 //
+// Two inputs of a million request lines each, read from a file, the answers thrown away; the
+// median of several runs, wall-clock and processor time (the second holds on a machine that is
+// not quiet). The batch input: names in any case, abbreviations and indices, decimal and
+// hexadecimal numbers, one line in a hundred bad. The varied input, as a scripter writes by
+// hand: letters in mixed case, names in single or double quotes, tabs and runs of spaces between
+// the operands, numbers with a "+", leading zeros or in hexadecimal after each prefix.
 // --calc measures another build of the program (an older one, say) on the same input; given
-// more than once, the builds' runs take turns;
-// --keep-input leaves the request lines in FILE, to compare two builds' answers byte for byte.
+// more than once, the builds' runs take turns, so that a machine whose speed drifts (a shared
+// one does, by a third within minutes) slows them alike.
+// --keep-input and --keep-varied leave the request lines in FILE, to compare two builds'
+// answers byte for byte.
+// --long-line also times lines of 12.5 to 50 MB without an end, which must take time in
+// proportion to their size.
 //
-// What the batch's own speed work gave, on these lines (a build before it against one after,
-// both answering the same kept input with the same bytes). Instructions an answer, callgrind
-// on 100,000 lines, all of the program's over the answers; answers a second, the median of
-// five runs' processor time on a shared two-core machine, three rounds of both builds in turn:
-// the first round, then the range of the other two, which the machine's other load slowed by
-// up to a half:
+// The budget, on one core in processor time, with the batch input: at least 2 million answers a
+// second in text, CSV and JSON Lines, and 1 million plans; with the varied input, JSON Lines no
+// slower than the build before the code was made simple again (commit 7f8caa3). Within it the
+// simplest code: a hand-made fast path stays only with the time it saves, measured here, written
+// beside it.
 //
-//                          instructions      answers a second, millions
-//                          before   after    before              after
-//   text                    4,107   2,838    2.51; 1.66 to 1.77  3.19; 2.37 to 2.44
-//   CSV                     4,580   2,999    1.55; 1.54 to 1.70  3.19; 2.26 to 2.29
-//   JSON Lines              6,399   4,777    1.00; 1.03 to 1.42  1.92; 1.10 to 1.14
-//   --next                  4,550   3,501    1.23; 1.29 to 1.79  2.34; 1.68 to 1.75
-//   --next --json           5,912   4,582    0.85; 0.86 to 0.89  1.29; 0.90 to 0.96
-//   --to 15                 3,692   2,858    1.73; 1.68 to 1.69  3.05; 2.20 to 2.24
-//   --to SUPRAVEL --json    6,373   4,917    0.76; 0.75          1.28; 0.92 to 0.95
+// That build (before) against this one (after), taking turns run by run, answers a second in
+// millions of processor time, the medians of five runs in each of three rounds, on a shared
+// two-core machine whose other load stayed even through them:
 //
-// Then JSON's numbers with a fraction given their shortest digits in exact integers rather than
-// by the library's general search (580 instructions a number on these lines, 380 now), the
-// writer's text given to the output when a record closes rather than tested after each value,
-// null written inline and the plans' outcome keys made at compile time. Instructions an
-// answer as above; answers a second the median of five runs' processor time, three rounds of
-// both builds in turn, the range of the three (the machine was building Qt meanwhile):
+//                  before              after               after / before
+//   text           3.11, 3.06, 3.06    2.26, 2.17, 2.25    0.73
+//   CSV            2.90, 2.91, 2.85    2.16, 2.18, 2.16    0.75
+//   JSON Lines     1.97, 1.95, 1.94    1.34, 1.33, 1.33    0.68
+//   --next         2.23, 2.23, 2.22    1.75, 1.75, 1.75    0.79
+//   --next --json  1.77, 1.76, 1.76    1.32, 1.33, 1.32    0.75
+//   --to 15        2.96, 2.95, 2.93    2.46, 2.41, 2.45    0.83
+//   --to top JSON  1.74, 1.73, 1.74    1.25, 1.24, 1.24    0.72
+//   varied text    2.63, 2.63, 2.64    1.96, 1.90, 1.96    0.74
+//   varied CSV     2.47, 2.47, 2.44    1.91, 1.91, 1.91    0.77
+//   varied JSON    1.75, 1.74, 1.73    1.22, 1.19, 1.21    0.69
+//   varied --next  1.98, 1.97, 1.96    1.57, 1.57, 1.55    0.80
 //
-//                          instructions      answers a second, millions
-//                          before   after    before              after
-//   text                    2,837   2,837    2.29 to 3.22        2.28 to 3.12
-//   CSV                     2,998   2,998    2.21 to 3.21        2.15 to 2.99
-//   JSON Lines              4,775   4,524    1.25 to 1.41        1.21 to 1.92
-//   --next                  3,498   3,499    2.21 to 2.33        1.47 to 1.61
-//   --next --json           4,580   4,424    0.91 to 1.44        0.93 to 1.04
-//   --to 15                 2,858   2,857    2.16 to 3.27        2.00 to 2.77
-//   --to SUPRAVEL --json    4,920   4,757    0.92 to 1.18        0.88 to 1.24
-//
-// The text of --next, whose code did not change, ran slower in each round with the same
-// instructions and branch misses (cachegrind): the machine's load or the code's new places in
-// memory; a quiet machine would tell.
-//
-// Then the JSON writer made compact only, indented as the text leaves it, and the reading of a
-// line made cheaper: names compared eight bytes at a time and abbreviations kept in a table of
-// their own, a mistaken name's message kept, one search of the library less a line, numbers of
-// digits alone read in one pass. The build before the round above against the one after both,
-// taking turns run by run (--calc twice); answers a second in three rounds, the machine
-// otherwise idle but shared with others, which moved either build's figure by a third from one
-// round to the next:
-//
-//                          instructions      answers a second, millions
-//                          before   after    before              after
-//   text                    2,838   2,401    3.17, 3.19, 3.28    3.98, 2.90, 3.03
-//   CSV                     2,999   2,559    2.16, 3.10, 3.24    3.64, 2.68, 2.74
-//   JSON Lines              4,776   3,908    1.60, 1.15, 1.68    2.41, 2.43, 1.88
-//   --next                  3,500   3,060    2.29, 1.74, 2.36    2.44, 2.54, 1.98
-//   --next --json           4,581   3,812    1.46, 1.01, 1.02    2.38, 2.14, 2.30
-//   --to 15                 2,858   2,420    3.25, 2.27, 3.28    3.61, 3.65, 3.77
-//   --to SUPRAVEL --json    4,917   4,131    0.91, 0.97, 1.45    2.10, 2.04, 2.01
+// So text, CSV and plans are within the budget, and JSON Lines are not: a third slower than
+// before, on both inputs. Writing the numbers cost nothing at all would not bring them there
+// (1.54 million, a build whose numbers were all "0"). A line of 12.5, 25 and 50 MB without an
+// end took 97, 354 and 1,968 ms before, 89, 177 and 356 ms after.
 
+#include "FieldWriters.h"
+#include "Names.h"
 #include "Output.h"
 #include "Rating.h"
 #include "Spawn.h"
@@ -84,15 +66,38 @@
 #include <string_view>
 #include <vector>
 
-using bench::Median;
-using bench::RunOnce;
+using bench::median;
+using bench::runOnce;
 
 namespace
 {
 
+using rating::progressField;
+using rating::unitsField;
+
+// A number in a field's range, at random.
+std::int32_t inRange(const rating::FieldRange &field, std::mt19937 &random)
+{
+    return field.minimum + static_cast<std::int32_t>(
+                               random() % static_cast<unsigned>(field.maximum - field.minimum + 1));
+}
+
+// The first three letters of each word, lowered: "adv priv".
+std::string abbreviation(std::string_view name)
+{
+    std::string text;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t end = std::min(name.find_first_of(" -", at), name.size());
+        text += (text.empty() ? "" : " ") +
+                calc::asciiLowered(name.substr(at, std::min<std::size_t>(end - at, 3)));
+        at = end + 1;
+    }
+    return text;
+}
+
 // A name as players type it: whole, lowered, the first three letters of each word, or the
 // index.
-template <typename Names> std::string Name(const Names &names, std::mt19937 &random)
+std::string name(std::span<const std::string_view> names, std::mt19937 &random)
 {
     const std::size_t i = random() % names.size();
     const std::string_view name = names[i];
@@ -100,21 +105,14 @@ template <typename Names> std::string Name(const Names &names, std::mt19937 &ran
     case 0:
         return "\"" + std::string(name) + "\"";
     case 1:
-        return "\"" + calc::AsciiLowered(name) + "\"";
+        return "\"" + calc::asciiLowered(name) + "\"";
     case 2:
         return std::to_string(i);
     }
-    std::string abbreviation;
-    for (std::size_t at = 0; at < name.size();) {
-        const std::size_t end = std::min(name.find_first_of(" -", at), name.size());
-        abbreviation += (abbreviation.empty() ? "" : " ") +
-                        calc::AsciiLowered(name.substr(at, std::min<std::size_t>(end - at, 3)));
-        at = end + 1;
-    }
-    return "\"" + abbreviation + "\"";
+    return "\"" + abbreviation(name) + "\"";
 }
 
-std::string Requests(int lines)
+std::string requests(int lines)
 {
     std::mt19937 random(16);
     std::string text;
@@ -123,24 +121,93 @@ std::string Requests(int lines)
             text += "Salesman 0 Gheptt 1 Argon\n";
             continue;
         }
-        const unsigned proc = random() % 100, count = 1 + random() % 15000;
+        const std::int32_t proc = inRange(progressField, random);
+        const std::int32_t count = inRange(unitsField, random);
         char hex[16];
         std::snprintf(hex, sizeof hex, "$%X", proc);
-        text += Name(rating::RankNames, random) + " " +
+        text += name(calc::rankList.names, random) + " " +
                 (random() % 4 ? std::to_string(proc) : std::string(hex)) + " " +
-                Name(rating::WareNames, random) + " " + std::to_string(count) + " " +
-                Name(rating::RaceNames, random) + "\n";
+                name(calc::wareList.names, random) + " " + std::to_string(count) + " " +
+                name(calc::raceList.names, random) + "\n";
     }
     return text;
 }
 
-struct TBatchRun {
-    const char *Label;
-    std::vector<std::string> Options;
+// A name as it is typed by hand: in mixed case, whole or abbreviated, quoted in either way when
+// it has a space and sometimes when it has none, or the index, sometimes with a leading zero.
+std::string typedName(std::span<const std::string_view> names, std::mt19937 &random)
+{
+    const std::size_t i = random() % names.size();
+    if (random() % 5 == 0)
+        return (random() % 2 ? "0" : "") + std::to_string(i);
+    std::string text(random() % 2 ? names[i] : abbreviation(names[i]));
+    for (char &c : text) {
+        if (random() % 3 == 0)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : calc::asciiLower(c);
+    }
+    if (text.find(' ') != std::string::npos || random() % 4 == 0) {
+        const char quote = random() % 2 ? '"' : '\'';
+        text = quote + text + quote;
+    }
+    return text;
+}
+
+// A number as the spin fields read it, in any of its forms.
+std::string typedNumber(std::int32_t value, std::mt19937 &random)
+{
+    char text[24];
+    switch (random() % 6) {
+    case 0:
+        std::snprintf(text, sizeof text, "+%d", value);
+        break;
+    case 1:
+        std::snprintf(text, sizeof text, "00%d", value);
+        break;
+    case 2:
+        std::snprintf(text, sizeof text, "$%X", static_cast<unsigned>(value));
+        break;
+    case 3:
+        std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(value));
+        break;
+    case 4:
+        std::snprintf(text, sizeof text, "X%X", static_cast<unsigned>(value));
+        break;
+    default:
+        std::snprintf(text, sizeof text, "%d", value);
+    }
+    return text;
+}
+
+std::string variedRequests(int lines)
+{
+    std::mt19937 random(28);
+    const auto blank = [&] {
+        switch (random() % 4) {
+        case 0:
+            return "\t";
+        case 1:
+            return "   ";
+        }
+        return " ";
+    };
+    std::string text;
+    for (int line = 0; line < lines; ++line) {
+        text += (random() % 8 == 0 ? "  " : "") + typedName(calc::rankList.names, random) +
+                blank() + typedNumber(inRange(progressField, random), random) + blank() +
+                typedName(calc::wareList.names, random) + blank() +
+                typedNumber(inRange(unitsField, random), random) + blank() +
+                typedName(calc::raceList.names, random) + (random() % 8 == 0 ? "\t" : "") + "\n";
+    }
+    return text;
+}
+
+struct BatchRun {
+    const char *label;
+    std::vector<std::string> options;
 };
 
 // The batch's tasks and formats, each read from the same lines.
-const std::vector<TBatchRun> BatchRuns = {
+const std::vector<BatchRun> batchRuns = {
     {"text", {}},
     {"csv", {"--csv"}},
     {"json", {"--json"}},
@@ -150,18 +217,45 @@ const std::vector<TBatchRun> BatchRuns = {
     {"to top json", {"--to", "SUPRAVEL", "--json"}},
 };
 
-// With several programs, each run of one goes beside a run of each other, so that a machine
-// whose speed drifts (a shared one does, by a third within minutes) slows them alike.
-void MeasureBatches(const std::vector<std::string> &programs, const char *input, int lines,
-                    int runs)
+const std::vector<BatchRun> variedRuns = {
+    {"varied text", {}},
+    {"varied csv", {"--csv"}},
+    {"varied json", {"--json"}},
+    {"varied next", {"--next"}},
+};
+
+// A file of the text: the one given, else a temporary one, removed when the run ends.
+struct InputFile {
+    std::string path;
+    bool kept;
+    InputFile(const std::string &text, const char *keep) : kept(keep != nullptr)
+    {
+        char temporary[] = "/tmp/pondrel-batch-XXXXXX";
+        const int fd = keep ? open(keep, O_WRONLY | O_CREAT | O_TRUNC, 0644) : mkstemp(temporary);
+        path = keep ? keep : temporary;
+        if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            std::perror(path.c_str());
+            std::exit(1);
+        }
+        close(fd);
+    }
+    ~InputFile()
+    {
+        if (!kept)
+            unlink(path.c_str());
+    }
+};
+
+// Each run of one program goes beside a run of each other.
+void measureBatches(const std::vector<std::string> &programs, const std::vector<BatchRun> &batches,
+                    const char *input, double lines, int runs)
 {
-    std::printf("%d request lines, %d runs each; medians:\n", lines, runs);
-    for (const TBatchRun &batch : BatchRuns) {
+    for (const BatchRun &batch : batches) {
         std::vector<std::vector<std::string>> words;
         std::vector<std::vector<char *>> args;
         for (const std::string &program : programs) {
             words.push_back({program, "--batch"});
-            words.back().insert(words.back().end(), batch.Options.begin(), batch.Options.end());
+            words.back().insert(words.back().end(), batch.options.begin(), batch.options.end());
         }
         for (std::vector<std::string> &command : words) {
             args.emplace_back();
@@ -173,22 +267,38 @@ void MeasureBatches(const std::vector<std::string> &programs, const char *input,
         for (int i = 0; i < runs; ++i) {
             for (std::size_t k = 0; k < programs.size(); ++k) {
                 double cpu = 0;
-                times[k].push_back(RunOnce(args[k].data(), input, 2, &cpu)); // 2: the bad lines
+                times[k].push_back(runOnce(args[k].data(), input, 2, &cpu)); // 2: the bad lines
                 cpuTimes[k].push_back(cpu);
             }
         }
         for (std::size_t k = 0; k < programs.size(); ++k) {
-            const double ms = Median(times[k]), cpu = Median(cpuTimes[k]);
+            const double ms = median(times[k]), cpu = median(cpuTimes[k]);
             std::printf("  %-12s wall %8.1f ms %10.0f answers/s; processor %8.1f ms %10.0f "
                         "answers/s%s%s\n",
-                        batch.Label, ms, lines / ms * 1000, cpu, lines / cpu * 1000,
+                        batch.label, ms, lines / ms * 1000, cpu, lines / cpu * 1000,
                         programs.size() > 1 ? "  " : "",
                         programs.size() > 1 ? programs[k].c_str() : "");
         }
     }
 }
 
-void MeasureOneProcessPerAnswer(std::string calc)
+// Lines of so many bytes without an end: the time must grow with the size, not its square.
+void measureLongLines(const std::vector<std::string> &programs)
+{
+    std::printf("one line without an end, processor time:\n");
+    for (const double megabytes : {12.5, 25.0, 50.0}) {
+        const InputFile input(std::string(static_cast<std::size_t>(megabytes * 1e6), 'x'), nullptr);
+        for (const std::string &program : programs) {
+            std::string word = program, option = "--batch";
+            char *args[] = {word.data(), option.data(), nullptr};
+            double cpu = 0;
+            runOnce(args, input.path.c_str(), 2, &cpu);
+            std::printf("  %5.1f MB %8.0f ms  %s\n", megabytes, cpu, program.c_str());
+        }
+    }
+}
+
+void measureOneProcessPerAnswer(std::string calc)
 {
     char json[] = "--json", rank[] = "Salesman", proc[] = "0", ware[] = "GIRE", count[] = "14",
          race[] = "Teladi";
@@ -196,10 +306,10 @@ void MeasureOneProcessPerAnswer(std::string calc)
     std::vector<double> times, cpuTimes;
     for (int i = 0; i < 200; ++i) {
         double cpu = 0;
-        times.push_back(RunOnce(single, nullptr, 0, &cpu));
+        times.push_back(runOnce(single, nullptr, 0, &cpu));
         cpuTimes.push_back(cpu);
     }
-    const double ms = Median(times), cpu = Median(cpuTimes);
+    const double ms = median(times), cpu = median(cpuTimes);
     std::printf("  one process per answer (--json, 200 runs): wall %.3f ms, %.0f answers/s; "
                 "processor %.3f ms\n",
                 ms, 1000 / ms, cpu);
@@ -207,44 +317,44 @@ void MeasureOneProcessPerAnswer(std::string calc)
 
 // The answer of a batch line as a tree of nlohmann values, member for member what the
 // program's writer writes: what the writer is measured against.
-nlohmann::ordered_json AnswerTree(const calc::TRequest &request)
+nlohmann::ordered_json answerTree(const calc::Request &request)
 {
     using nlohmann::ordered_json;
-    const rating::TRatingInput &input = request.Input;
-    const rating::TRatingResult result = rating::ComputeRating(input);
-    const rating::TResultTexts texts =
-        rating::MakeResultTexts(result, input.RankIndex, request.ProcText);
+    const rating::RatingInput &input = request.input;
+    const rating::RatingResult result = rating::computeRating(input);
+    const rating::ResultTexts texts =
+        rating::makeResultTexts(result, input.rank, request.progressText);
     const auto named = [](std::int32_t index, std::string_view name) {
         return ordered_json{{"index", index}, {"name", name}};
     };
     const auto at = [](const auto &names, std::int32_t index) {
         return names[static_cast<std::size_t>(index)];
     };
-    const bool moved = result.Mode == rating::TResultMode::rmMoved;
+    const bool moved = result.mode == rating::ResultMode::Moved;
     const char *const outcomes[] = {"capped", "unchanged", "moved"};
     ordered_json answer;
-    answer["format"] = calc::JsonFormat;
-    answer["line"] = request.Line;
-    answer["inputs"] = {{"rank", named(input.RankIndex, at(rating::RankNames, input.RankIndex))},
-                        {"progress", {{"value", input.RankProc}, {"text", request.ProcText}}},
-                        {"ware", named(input.WareIndex, at(rating::WareNames, input.WareIndex))},
-                        {"count", input.WareCount},
-                        {"race", named(input.RaceIndex, at(rating::RaceNames, input.RaceIndex))}};
+    answer["format"] = calc::jsonFormat;
+    answer["line"] = request.line;
+    answer["inputs"] = {{"rank", named(input.rank, at(rating::rankNames, input.rank))},
+                        {"progress", {{"value", input.progress}, {"text", request.progressText}}},
+                        {"ware", named(input.ware, at(rating::wareNames, input.ware))},
+                        {"count", input.units},
+                        {"race", named(input.race, at(rating::raceNames, input.race))}};
     answer["ratings"] = {
-        {"old", result.OldRating}, {"delta", result.Delta}, {"new", result.NewRating}};
-    answer["texts"] = {{"old_rating", texts.OldRatingText},
-                       {"delta", texts.DeltaText},
-                       {"new_rank", texts.NewRankText},
-                       {"new_progress", texts.NewProcText},
-                       {"new_rating", texts.NewRatingText}};
-    answer["outcome"] = outcomes[static_cast<int>(result.Mode)];
-    answer["rank"] = moved ? named(result.NewRankIndex, at(rating::RankNames, result.NewRankIndex))
-                           : ordered_json();
-    answer["percent"] = moved ? ordered_json(result.NewProc) : ordered_json();
+        {"old", result.oldRating}, {"delta", result.delta}, {"new", result.newRating}};
+    answer["texts"] = {{"old_rating", texts.oldRatingText},
+                       {"delta", texts.deltaText},
+                       {"new_rank", texts.newRankText},
+                       {"new_progress", texts.newProgressText},
+                       {"new_rating", texts.newRatingText}};
+    answer["outcome"] = outcomes[static_cast<int>(result.mode)];
+    answer["rank"] =
+        moved ? named(result.newRank, at(rating::rankNames, result.newRank)) : ordered_json();
+    answer["percent"] = moved ? ordered_json(result.newProgress) : ordered_json();
     return answer;
 }
 
-double ProcessorSeconds()
+double processorSeconds()
 {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -253,58 +363,57 @@ double ProcessorSeconds()
 
 // Nanoseconds of processor time per answer, the median of runs over all the requests.
 template <typename Answer>
-double NanosecondsPerAnswer(const std::vector<calc::TRequest> &requests, int runs, Answer answer)
+double nanosecondsPerAnswer(const std::vector<calc::Request> &requests, int runs, Answer answer)
 {
     std::vector<double> times;
     std::string out;
     for (int run = 0; run < runs; ++run) {
-        const double start = ProcessorSeconds();
-        for (const calc::TRequest &request : requests) {
+        const double start = processorSeconds();
+        for (const calc::Request &request : requests) {
             out.clear();
             answer(request, out);
         }
-        times.push_back((ProcessorSeconds() - start) * 1e9 / static_cast<double>(requests.size()));
+        times.push_back((processorSeconds() - start) * 1e9 / static_cast<double>(requests.size()));
     }
-    return Median(times);
+    return median(times);
 }
 
-void MeasureJsonWriter(int runs)
+void measureJsonWriter(int runs)
 {
     std::mt19937 random(22);
-    std::vector<calc::TRequest> requests(200000);
+    std::vector<calc::Request> requests(200000);
     for (std::size_t i = 0; i < requests.size(); ++i) {
-        calc::TRequest &request = requests[i];
-        request.Format = calc::TFormat::Json;
-        request.Batch = true;
-        request.Line = static_cast<std::int64_t>(i + 1);
-        request.Input = {static_cast<std::int32_t>(random() % rating::RankCount),
-                         static_cast<std::int32_t>(random() % 100),
-                         static_cast<std::int32_t>(random() % rating::WareCount),
-                         static_cast<std::int32_t>(1 + random() % 15000),
-                         static_cast<std::int32_t>(random() % rating::RaceCount)};
-        request.ProcText = std::to_string(request.Input.RankProc);
+        calc::Request &request = requests[i];
+        request.format = calc::Format::Json;
+        request.batch = true;
+        request.line = static_cast<std::int64_t>(i + 1);
+        request.input = {
+            static_cast<std::int32_t>(random() % rating::rankCount), inRange(progressField, random),
+            static_cast<std::int32_t>(random() % rating::wareCount), inRange(unitsField, random),
+            static_cast<std::int32_t>(random() % rating::raceCount)};
+        request.progressText = std::to_string(request.input.progress);
     }
     // The same members and values both ways, or the comparison means nothing.
     for (std::size_t i = 0; i < 1000; ++i) {
         std::string out;
-        calc::ResultOutput(requests[i], out);
-        if (nlohmann::ordered_json::parse(out) != AnswerTree(requests[i])) {
+        calc::writeAnswer(requests[i], out);
+        if (nlohmann::ordered_json::parse(out) != answerTree(requests[i])) {
             std::fprintf(stderr, "the tree and the writer differ on line %zu:\n%s", i + 1,
                          out.c_str());
             std::exit(1);
         }
     }
     const double calculation =
-        NanosecondsPerAnswer(requests, runs, [](const calc::TRequest &request, std::string &) {
-            const auto result = rating::ComputeRating(request.Input);
+        nanosecondsPerAnswer(requests, runs, [](const calc::Request &request, std::string &) {
+            const auto result = rating::computeRating(request.input);
             const auto texts =
-                rating::MakeResultTexts(result, request.Input.RankIndex, request.ProcText);
+                rating::makeResultTexts(result, request.input.rank, request.progressText);
             asm volatile("" : : "g"(&texts) : "memory");
         });
-    const double writer = NanosecondsPerAnswer(requests, runs, calc::ResultOutput);
+    const double writer = nanosecondsPerAnswer(requests, runs, calc::writeAnswer);
     const double tree =
-        NanosecondsPerAnswer(requests, runs, [](const calc::TRequest &request, std::string &out) {
-            out += AnswerTree(request).dump();
+        nanosecondsPerAnswer(requests, runs, [](const calc::Request &request, std::string &out) {
+            out += answerTree(request).dump();
             out += '\n';
         });
     std::printf("one JSON Lines answer in this process (%zu answers, median of %d, processor "
@@ -316,7 +425,7 @@ void MeasureJsonWriter(int runs)
 }
 
 // A count of lines or runs; -1 for a text that is none.
-int Count(std::string_view text)
+int count(std::string_view text)
 {
     int number = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -328,7 +437,8 @@ int Count(std::string_view text)
 int main(int argc, char *argv[])
 {
     std::vector<std::string> programs;
-    const char *keep = nullptr;
+    const char *keep = nullptr, *keepVaried = nullptr;
+    bool longLines = false;
     std::vector<int> numbers;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -336,36 +446,37 @@ int main(int argc, char *argv[])
             programs.push_back(argv[++i]);
         else if (arg == "--keep-input" && i + 1 < argc)
             keep = argv[++i];
+        else if (arg == "--keep-varied" && i + 1 < argc)
+            keepVaried = argv[++i];
+        else if (arg == "--long-line")
+            longLines = true;
         else
-            numbers.push_back(Count(arg));
+            numbers.push_back(count(arg));
     }
     const int lines = numbers.size() > 0 ? numbers[0] : 1000000;
     const int runs = numbers.size() > 1 ? numbers[1] : 5;
     // A median needs a run; no lines is a measure of the program's start.
     if (lines < 0 || runs < 1 || numbers.size() > 2) {
-        std::fputs("usage: batch_throughput [--calc PROGRAM]... [--keep-input FILE] [lines] "
-                   "[runs], runs at least 1\n",
+        std::fputs("usage: batch_throughput [--calc PROGRAM]... [--keep-input FILE] "
+                   "[--keep-varied FILE] [--long-line] [lines] [runs], runs at least 1\n",
                    stderr);
         return 2;
     }
-
-    char temporary[] = "/tmp/pondrel-batch-XXXXXX";
-    const int fd = keep ? open(keep, O_WRONLY | O_CREAT | O_TRUNC, 0644) : mkstemp(temporary);
-    const char *input = keep ? keep : temporary;
-    const std::string requests = Requests(lines);
-    if (fd < 0 ||
-        write(fd, requests.data(), requests.size()) != static_cast<ssize_t>(requests.size())) {
-        std::perror("the request file");
-        return 1;
-    }
-    close(fd);
-
     if (programs.empty())
         programs.push_back(CALC_PATH);
-    MeasureBatches(programs, input, lines, runs);
-    if (!keep)
-        unlink(input);
-    MeasureOneProcessPerAnswer(programs.front());
-    MeasureJsonWriter(runs);
+
+    std::printf("%d request lines, %d runs each; medians:\n", lines, runs);
+    {
+        const InputFile input(requests(lines), keep);
+        measureBatches(programs, batchRuns, input.path.c_str(), lines, runs);
+    }
+    {
+        const InputFile input(variedRequests(lines), keepVaried);
+        measureBatches(programs, variedRuns, input.path.c_str(), lines, runs);
+    }
+    if (longLines)
+        measureLongLines(programs);
+    measureOneProcessPerAnswer(programs.front());
+    measureJsonWriter(runs);
     return 0;
 }

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
-using bench::Median;
-using bench::RunOnce;
+using bench::median;
+using bench::runOnce;
 
 int main(int argc, char *argv[])
 {
@@ -25,10 +25,10 @@ int main(int argc, char *argv[])
 
     std::vector<double> helloTimes, calcTimes;
     for (int i = 0; i < runs; ++i) {
-        helloTimes.push_back(RunOnce(helloArgs));
-        calcTimes.push_back(RunOnce(calcArgs));
+        helloTimes.push_back(runOnce(helloArgs));
+        calcTimes.push_back(runOnce(calcArgs));
     }
-    const double h = Median(helloTimes), c = Median(calcTimes);
+    const double h = median(helloTimes), c = median(calcTimes);
     std::printf("%d runs each, interleaved; medians:\n", runs);
     std::printf("  hello         %.3f ms\n  pondrel-calc  %.3f ms\n  ratio         %.2f\n", h, c,
                 c / h);

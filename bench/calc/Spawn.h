@@ -23,7 +23,7 @@ namespace bench
 // from the file input when one is given. A failed run ends the benchmark: acceptable is an exit
 // code up to allowedCode. cpu, when given, receives the milliseconds the program spent on the
 // processor (user and system), which a busy machine inflates far less than the wall clock.
-inline double RunOnce(char *const argv[], const char *input = nullptr, int allowedCode = 0,
+inline double runOnce(char *const argv[], const char *input = nullptr, int allowedCode = 0,
                       double *cpu = nullptr)
 {
     posix_spawn_file_actions_t actions;
@@ -53,7 +53,7 @@ inline double RunOnce(char *const argv[], const char *input = nullptr, int allow
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-inline double Median(std::vector<double> times)
+inline double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

@@ -11,16 +11,6 @@
 namespace
 {
 
-const calc::TNameList &Ranks()
-{
-    return calc::RankList();
-}
-
-const calc::TNameList &Wares()
-{
-    return calc::WareList();
-}
-
 struct Case {
     const char *name;
     bool ranks; // else wares
@@ -54,55 +44,61 @@ TEST(MatchName, IndicesNamesAndAbbreviations)
         {"a ware beginning with digits", false, "5mw", 1},
         {"a digit-only ware text is an index", false, "5", 5},
         {"a ware abbreviation", false, "gh", 12},
+        {"an index out of range points at the name its digits begin", false, "125", -1,
+         "ware index 125 is out of range 0 to 12; did you mean 125MW Shield?"},
+        {"and only at the names they begin", false, "25", -1, "; did you mean 25MW Shield?"},
+        {"digits that begin no name point nowhere", false, "13", -1,
+         "ware index 13 is out of range 0 to 12"},
     };
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.name);
-        const calc::TNameMatch match = calc::MatchName(tc.ranks ? Ranks() : Wares(), tc.text);
-        EXPECT_EQ(match.Index, tc.index);
+        const calc::NameMatch match =
+            calc::matchName(tc.ranks ? calc::rankList : calc::wareList, tc.text);
+        EXPECT_EQ(match.index, tc.index);
         if (tc.index < 0) {
-            EXPECT_NE(match.Error.find(tc.inError), std::string::npos) << match.Error;
+            EXPECT_NE(match.error.find(tc.inError), std::string::npos) << match.error;
         } else {
-            EXPECT_TRUE(match.Error.empty()) << match.Error;
+            EXPECT_TRUE(match.error.empty()) << match.error;
         }
     }
+    EXPECT_EQ(calc::matchName(calc::wareList, "13").error.find("did you mean"), std::string::npos);
 }
 
-// The whole names are found by a hash of a few letters and one comparison: every name of
-// every list must come back as itself in any case, and a text the hash cannot tell from a name
-// (the same length and the same letters where it looks) must not.
+// Every name of every list must come back as itself in any case, and a text that differs from a
+// name by one letter, or by a space after it, must not.
 TEST(MatchName, EveryWholeNameOfEveryListAndNoLookAlike)
 {
-    const std::pair<const char *, const calc::TNameList *> lists[] = {
-        {"ranks", &calc::RankList()},
-        {"wares", &calc::WareList()},
-        {"races", &calc::RaceList()},
-        {"target ranks", &calc::TargetList()},
-        {"what --list lists", &calc::ListList()},
+    const std::pair<const char *, const calc::NameList *> lists[] = {
+        {"ranks", &calc::rankList},
+        {"wares", &calc::wareList},
+        {"races", &calc::raceList},
+        {"target ranks", &calc::targetList},
+        {"what --list lists", &calc::listList},
     };
     for (const auto &[kind, list] : lists) {
-        for (std::size_t i = 0; i < list->Names.size(); ++i) {
-            const std::string name(list->Names[i]);
+        for (std::size_t i = 0; i < list->names.size(); ++i) {
+            const std::string name(list->names[i]);
             SCOPED_TRACE(std::string(kind) + ": " + name);
             std::string upper = name, lookAlike = name;
             std::transform(upper.begin(), upper.end(), upper.begin(),
                            [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-            EXPECT_EQ(calc::MatchName(*list, name).Index, static_cast<std::int32_t>(i));
-            EXPECT_EQ(calc::MatchName(*list, upper).Index, static_cast<std::int32_t>(i));
-            // The second letter is none the hash reads in a name of four or more.
+            EXPECT_EQ(calc::matchName(*list, name).index, static_cast<std::int32_t>(i));
+            EXPECT_EQ(calc::matchName(*list, upper).index, static_cast<std::int32_t>(i));
             lookAlike[1] = '#';
-            EXPECT_EQ(list->Exact.Find(lookAlike), -1);
-            EXPECT_EQ(list->Exact.Find(name + " "), -1);
+            EXPECT_NE(calc::matchName(*list, lookAlike).index, static_cast<std::int32_t>(i));
+            // Taken as an abbreviation of itself, which it is: still this name.
+            EXPECT_EQ(calc::matchName(*list, name + " ").index, static_cast<std::int32_t>(i));
         }
     }
 }
 
 TEST(MatchName, AnAmbiguousTextListsTheFittingNamesOnly)
 {
-    const calc::TNameMatch match = calc::MatchName(Wares(), "g");
-    EXPECT_NE(match.Error.find("GIRE"), std::string::npos);
-    EXPECT_NE(match.Error.find("GPAC"), std::string::npos);
-    EXPECT_NE(match.Error.find("GHEPT"), std::string::npos);
-    EXPECT_EQ(match.Error.find("BIRE"), std::string::npos);
+    const calc::NameMatch match = calc::matchName(calc::wareList, "g");
+    EXPECT_NE(match.error.find("GIRE"), std::string::npos);
+    EXPECT_NE(match.error.find("GPAC"), std::string::npos);
+    EXPECT_NE(match.error.find("GHEPT"), std::string::npos);
+    EXPECT_EQ(match.error.find("BIRE"), std::string::npos);
 }
 
 TEST(MatchName, AnUnknownNameListsAFewNearestOnly)
@@ -121,10 +117,10 @@ TEST(MatchName, AnUnknownNameListsAFewNearestOnly)
     };
     for (const NearCase &tc : cases) {
         SCOPED_TRACE(tc.name);
-        const calc::TNameList &list = tc.first == "Split" || tc.first == "Teladi" ? calc::RaceList()
-                                      : tc.first == "GHEPT"                       ? Wares()
-                                                                                  : Ranks();
-        const std::string error = calc::MatchName(list, tc.text).Error;
+        const calc::NameList &list = tc.first == "Split" || tc.first == "Teladi" ? calc::raceList
+                                     : tc.first == "GHEPT"                       ? calc::wareList
+                                                                                 : calc::rankList;
+        const std::string error = calc::matchName(list, tc.text).error;
         EXPECT_NE(error.find("did you mean " + std::string(tc.first)), std::string::npos) << error;
         // At most three names, and the way to all of them.
         EXPECT_LE(std::count(error.begin(), error.end(), ','), 2) << error;
@@ -133,34 +129,49 @@ TEST(MatchName, AnUnknownNameListsAFewNearestOnly)
     }
 }
 
-// A batch meets its mistakes again and again, and is answered from what it met before: the
-// same message each time, and each text's own, with the text as it was typed.
-TEST(MatchName, AMistakeMetAgainIsAnsweredAsAtFirst)
+// The nearest names are sought among the first characters of a mistake only: what follows
+// them, however long, changes nothing.
+TEST(MatchName, ALongMistakeIsComparedByItsBeginning)
 {
-    struct MistakeCase {
-        const char *name;
-        bool ranks; // else wares
-        std::string text;
+    const std::string beginning = "Proffesional Magnat" + std::string(45, '_');
+    const calc::NameMatch argon =
+        calc::matchName(calc::rankList, beginning + std::string(100000, 'a'));
+    const calc::NameMatch tycoon =
+        calc::matchName(calc::rankList, beginning + std::string(100000, 'y'));
+    EXPECT_EQ(argon.index, -1);
+    EXPECT_NE(argon.error.find("did you mean Professional Magnate"), std::string::npos)
+        << argon.error;
+    EXPECT_EQ(argon.error, tycoon.error);
+}
+
+// What a batch remembers answers as the matching itself does, list by list, for every text it
+// met, however often, and it stops keeping texts when full or too long, still answering them.
+TEST(NameMemory, AnswersAsMatchingDoes)
+{
+    calc::NameMemory memory;
+    const std::string tooLong(calc::NameMemory::mostKeptSize + 1, 'q');
+    const std::pair<const calc::NameList *, std::string> texts[] = {
+        {&calc::wareList, "Gheptt"},   {&calc::wareList, "gHEPTT"},     {&calc::wareList, "5"},
+        {&calc::raceList, "5"},        {&calc::rankList, "adv"},        {&calc::rankList, "ADV"},
+        {&calc::rankList, "adv priv"}, {&calc::rankList, "adv priv x"}, {&calc::rankList, tooLong},
+        {&calc::wareList, "125"},      {&calc::targetList, "sup"},
     };
-    const MistakeCase cases[] = {
-        {"an unknown ware", false, "Gheptt"},
-        {"the same in other letters", false, "gHEPTT"},
-        {"the same with a space", false, "Gheptt "},
-        {"an ambiguous abbreviation", true, "adv"},
-        {"the same in capitals", true, "ADV"},
-        {"a word the name lacks", true, "adv priv x"},
-        {"a text too long to be kept", true, std::string(80, 'q')},
-    };
-    for (const MistakeCase &tc : cases) {
-        SCOPED_TRACE(tc.name);
-        const calc::TNameList &list = tc.ranks ? Ranks() : Wares();
-        const calc::TNameMatch first = calc::MatchName(list, tc.text);
-        const calc::TNameMatch again = calc::MatchName(list, tc.text);
-        EXPECT_EQ(first.Index, -1);
-        EXPECT_EQ(again.Index, -1);
-        EXPECT_EQ(again.Error, first.Error);
-        EXPECT_NE(again.Error.find(calc::Shown(tc.text)), std::string::npos) << again.Error;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &[list, text] : texts) {
+            SCOPED_TRACE(std::string(list->kind) + " " + text);
+            const calc::NameMatch expected = calc::matchName(*list, text);
+            const calc::NameMatch remembered = memory.match(*list, text);
+            EXPECT_EQ(remembered.index, expected.index);
+            EXPECT_EQ(remembered.error, expected.error);
+        }
     }
+    // Filled with ever new texts, it goes on answering each as matching does.
+    for (std::size_t i = 0; i < calc::NameMemory::mostKept + 100; ++i) {
+        const std::string text = "x" + std::to_string(i);
+        ASSERT_EQ(memory.match(calc::raceList, text).error,
+                  calc::matchName(calc::raceList, text).error);
+    }
+    EXPECT_EQ(memory.match(calc::raceList, "tel").index, 4);
 }
 
 TEST(Shown, EscapesAndCutsWhatItEchoes)
@@ -179,6 +190,10 @@ TEST(Shown, EscapesAndCutsWhatItEchoes)
          "a\xff"
          "b",
          "\"a\\xffb\""},
+        {"a byte-order mark, which shows nothing",
+         "\xef\xbb\xbf"
+         "Argon",
+         "\"\\xef\\xbb\\xbfArgon\""},
         {"Cyrillic kept", "\u0410\u0440\u0433\u043e\u043d", "\"\u0410\u0440\u0433\u043e\u043d\""},
         {"forty characters kept whole",
          std::string_view("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"),
@@ -195,7 +210,29 @@ TEST(Shown, EscapesAndCutsWhatItEchoes)
     };
     for (const ShownCase &tc : cases) {
         SCOPED_TRACE(tc.name);
-        EXPECT_EQ(calc::Shown(tc.text), tc.shown);
+        EXPECT_EQ(calc::shown(tc.text), tc.shown);
+    }
+}
+
+// A file's name is shown whole and as typed: a Windows path keeps its single backslashes.
+TEST(Shown, PathsWholeAndAsTyped)
+{
+    struct ShownCase {
+        const char *name;
+        std::string text;
+        std::string shown;
+    };
+    const std::string longPath = "/home/игрок/папка с пробелами/" + std::string(60, 'n') + ".txt";
+    const ShownCase cases[] = {
+        {"a Windows path", "C:\\Users\\Игрок\\requests.txt", "\"C:\\Users\\Игрок\\requests.txt\""},
+        {"a long path, not cut", longPath, "\"" + longPath + "\""},
+        {"a quote in a POSIX name", "a\"b", "\"a\"b\""},
+        {"a control character", "a\tb\x1b", "\"a\\x09b\\x1b\""},
+        {"a byte that starts no character", "a\xff", "\"a\\xff\""},
+    };
+    for (const ShownCase &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        EXPECT_EQ(calc::shownPath(tc.text), tc.shown);
     }
 }
 

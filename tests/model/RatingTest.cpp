@@ -213,4 +213,15 @@ TEST(ComputeRatingExtended, ExactWhateverTheX87ControlWord)
 
 #endif
 
+// A spin field takes as many characters as its maximum has digits: 2 and 5, as the window's
+// fields are designed, and every number in range can be typed.
+TEST(FieldRange, TextLengthsAreThoseOfTheDesignedWindow)
+{
+    EXPECT_EQ(maxTextLength(progressField), 2);
+    EXPECT_EQ(maxTextLength(unitsField), 5);
+    EXPECT_EQ(maxTextLength({0, 9}), 1);
+    EXPECT_EQ(maxTextLength({0, 10}), 2);
+    EXPECT_EQ(maxTextLength({1, 2147483647}), 10);
+}
+
 } // namespace

@@ -163,6 +163,40 @@ TEST(parseSpinText, LeadingAndTrailingSpaces)
     checkAll(cases);
 }
 
+// A text written as an integer, whether or not 32 bits hold it: the command line tells a number
+// out of range from a text that is no number by it.
+TEST(HasIntegerForm, IntegersOfAnyWidthOnly)
+{
+    struct FormCase {
+        const char *name;
+        std::string_view text;
+        bool integer;
+    };
+    constexpr FormCase cases[] = {
+        {"digits", "15000", true},
+        {"past 32 bits", "99999999999", true},
+        {"negative past 32 bits", "-99999999999", true},
+        {"a plus", "+5", true},
+        {"spaces before", "  7", true},
+        {"nine hex digits", "$123456789", true},
+        {"hex after 0X", "0XfF", true},
+        {"hex after x", "x1", true},
+        {"a prefix alone", "0x", false},
+        {"a dollar alone", "$", false},
+        {"a sign alone", "-", false},
+        {"empty", "", false},
+        {"a fraction", "1.5", false},
+        {"a space after", "5 ", false},
+        {"a sign before hex", "-x10", false},
+        {"not a hex digit", "$1g", false},
+        {"hex digits without prefix", "ff", false},
+    };
+    for (const FormCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(spin::hasIntegerForm(c.text), c.integer);
+    }
+}
+
 TEST(SpinValue, RejectedTextGivesTheMinimum)
 {
     constexpr std::array<std::string_view, 6> rejected = {"", " ", "-", "1,5", "5 ", "2147483648"};
@@ -235,6 +269,9 @@ TEST(parseSpinText, AgreesWithPlainReadingOnRandomTexts)
         const std::string text = randomText(random);
         const auto expected = spin::reference::parseSpinText(text);
         ASSERT_EQ(spin::parseSpinText(text), expected) << "text \"" << text << "\"";
+        if (expected) {
+            ASSERT_TRUE(spin::hasIntegerForm(text)) << "text \"" << text << "\"";
+        }
         ++(expected ? accepted : rejected);
     }
     // Both outcomes must be common, or the comparison would say little about one of them.

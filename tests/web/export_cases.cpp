@@ -123,8 +123,8 @@ int main(int argc, char **argv)
         const int rank = std::uniform_int_distribution<int>(0, rankCount - 1)(random);
         const int ware = std::uniform_int_distribution<int>(0, wareCount - 1)(random);
         const int race = std::uniform_int_distribution<int>(0, raceCount - 1)(random);
-        const std::string progressText = typedText(random, progressField.maxLength);
-        const std::string countText = typedText(random, unitsField.maxLength);
+        const std::string progressText = typedText(random, maxTextLength(progressField));
+        const std::string countText = typedText(random, maxTextLength(unitsField));
         const RatingInput input{rank, spin::spinValue(progressText, progressField.minimum), ware,
                                 spin::spinValue(countText, unitsField.minimum), race};
         const RatingResult result = computeRating(input);

@@ -1,8 +1,8 @@
 // Holds the software extended type against the x87 hardware over every rewarded input of the
-// window's ranges: each rank, progress 0 to 99, each ware and race the race rewards, and each
-// count (1 to 15000 unless told otherwise, or every STEP-th count from FIRST). Every field of the
-// two results must agree bit for bit; the texts are functions of those fields alone. The work is
-// split over threads.
+// window's ranges: each rank, each progress the progress field takes, each ware and race the race
+// rewards, and each count the count field takes (unless told otherwise: every STEP-th count from
+// FIRST). Every field of the two results must agree bit for bit; the texts are functions of those
+// fields alone. The work is split over threads.
 //
 //   extended_sweep [--threads N] [--counts FIRST LAST [--step STEP]]
 
@@ -29,8 +29,8 @@ using namespace rating;
 
 struct Options {
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    std::int32_t firstCount = 1;
-    std::int32_t lastCount = 15000;
+    std::int32_t firstCount = unitsField.minimum;
+    std::int32_t lastCount = unitsField.maximum;
     std::int32_t step = 1;
 };
 
@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     std::vector<Unit> units;
     for (int race = 0; race < raceCount; ++race) {
         for (int ware = 0; ware < wareCount; ++ware) {
-            if (raceBuys[race][ware] == 0) {
+            if (!raceRewards(race, ware)) {
                 continue;
             }
             for (int rank = 0; rank < rankCount; ++rank) {
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
         for (std::size_t u = nextUnit++; u < units.size(); u = nextUnit++) {
             const Unit unit = units[u];
             std::uint64_t done = 0, differing = 0;
-            for (std::int32_t proc = 0; proc < 100; ++proc) {
+            for (std::int32_t proc = progressField.minimum; proc <= progressField.maximum; ++proc) {
                 for (std::int32_t count = options.firstCount;; count += options.step) {
                     const RatingInput input{unit.rank, proc, unit.ware, count, unit.race};
                     const RatingResult native = computeRating(input);

@@ -2,7 +2,7 @@
 // output whole and in order, also where the pieces pass the buffer's room many times over and
 // where one text alone is longer than the room.
 
-#include "AnswerBuffer.h"
+#include "AnswerText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace
 {
 
-TEST(AnswerBuffer, GivesEveryPieceInOrderAcrossItsRoom)
+TEST(AnswerText, GivesEveryPieceInOrderAcrossItsRoom)
 {
     const std::string longText(10000, 'x'); // more than the whole room
     struct Case {
@@ -30,19 +30,19 @@ TEST(AnswerBuffer, GivesEveryPieceInOrderAcrossItsRoom)
         SCOPED_TRACE(tc.name);
         std::string out = "before;", expected = "before;";
         {
-            calc::TAnswerBuffer buffer(out);
+            calc::AnswerText buffer(out);
             for (int i = 0; i < tc.pieces; ++i) {
                 const std::int64_t number = -1234567890123LL * i;
-                buffer.Literal("line ").Integer(number).Char(':').Text("Pan-Galactic Tycoon");
+                buffer.append("line ").appendInteger(number).append(':').append(
+                    "Pan-Galactic Tycoon");
                 expected += "line " + std::to_string(number) + ":Pan-Galactic Tycoon";
                 if (tc.withLongText && i == tc.pieces / 2) {
-                    buffer.Text(longText);
+                    buffer.append(longText);
                     expected += longText;
                 }
             }
-            // As a writer of its own writes: into the room it asked for.
-            buffer.Advance(std::copy_n("end", 3, buffer.Reserve(3)));
-            expected += "end";
+            buffer.appendNumber(0.1).appendNumber(-0.0).appendNumber(1e22);
+            expected += "0.1-01" + std::string(22, '0');
         }
         EXPECT_EQ(out, expected);
     }
