@@ -83,7 +83,7 @@ EXPORT("field_max_length") int fieldMaxLength(int field)
 // The value the field's text stands for: the integer it denotes, else the minimum; not clamped.
 EXPORT("field_value") int fieldValue(int field, int length)
 {
-    return spin::SpinValue(fieldView(field, length), fieldMinimum(field));
+    return spin::spinValue(fieldView(field, length), fieldMinimum(field));
 }
 
 // An arrow key or a stepper: the value plus steps, clamped into the range, as plain decimal
@@ -138,7 +138,7 @@ EXPORT("text_length") int resultTextLength(int which)
 }
 
 // The new progress echoes the progress field's text: the page shows its own copy of it.
-EXPORT("progress_is_echo") int progressIsEcho()
+EXPORT("progress_is_echo") int progressTextIsEcho()
 {
     return progressIsEcho;
 }

@@ -84,7 +84,8 @@ public:
                 const ULONGLONG startedAt = since;
                 if (startedAt != 0 && GetTickCount64() - startedAt > limitSeconds * 1000) {
                     const std::lock_guard lock(mutex);
-                    report(step + " did not return in " + std::to_string(limitSeconds) + " s",
+                    report(currentStep + " did not return in " + std::to_string(limitSeconds) +
+                               " s",
                            HRESULT_FROM_WIN32(ERROR_TIMEOUT));
                     if (program)
                         TerminateProcess(program, 1);
@@ -98,7 +99,7 @@ public:
     {
         {
             const std::lock_guard lock(mutex);
-            step = step;
+            currentStep = step;
         }
         since = GetTickCount64();
         const HRESULT result = call();
@@ -108,7 +109,7 @@ public:
 
 private:
     std::mutex mutex;
-    std::string step;
+    std::string currentStep;
     std::atomic<ULONGLONG> since = 0;
 };
 
