@@ -17,7 +17,7 @@ using namespace rating;
 
 struct Sample {
     RatingInput input;
-    std::string_view procText;
+    std::string_view progressText;
 };
 
 // All three outcomes, rank searches that stop low and high, carries, and negative counts.
@@ -41,7 +41,7 @@ template <RatingResult (*Compute)(const RatingInput &)> void recalculate(benchma
         RatingInput input = sample.input;
         benchmark::DoNotOptimize(input);
         const RatingResult result = Compute(input);
-        ResultTexts texts = makeResultTexts(result, input.rank, sample.procText);
+        ResultTexts texts = makeResultTexts(result, input.rank, sample.progressText);
         benchmark::DoNotOptimize(texts);
     }
 }

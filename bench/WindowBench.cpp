@@ -44,10 +44,10 @@ protected:
 };
 
 // Settles everything earlier cases left behind, then sets the inputs a case starts from.
-void startFrom(int rank, const char *proc, int ware, const char *count, int race)
+void startFrom(int rank, const char *progress, int ware, const char *count, int race)
 {
     control<QComboBox>(ControlNames::rankList)->setCurrentIndex(rank);
-    control(ControlNames::progressField)->setText(QLatin1StringView(proc));
+    control(ControlNames::progressField)->setText(QLatin1StringView(progress));
     control<QComboBox>(ControlNames::wareList)->setCurrentIndex(ware);
     control(ControlNames::unitsField)->setText(QLatin1StringView(count));
     control<QComboBox>(ControlNames::raceList)->setCurrentIndex(race);

@@ -71,15 +71,15 @@ template <class Ext> RatingResult Steps<Ext>::compute(const RatingInput &input)
 
     // Ties go to even here, unlike the points texts. Held in 64 bits: a negative typed count can
     // drive x far below the 32-bit range, and the true figure beats a wrapped one.
-    std::int64_t proc = detail::roundTiesToEven(x);
+    std::int64_t progress = detail::roundTiesToEven(x);
 
     // A rating at a rank's very start, or in the last half percent below it, belongs to that rank.
-    if (proc == 100) {
+    if (progress == 100) {
         ++i;
-        proc = 0;
+        progress = 0;
     }
     result.newRank = i;
-    result.newProgress = proc;
+    result.newProgress = progress;
     return result;
 }
 

@@ -101,7 +101,7 @@ std::string formatProgress(std::int64_t value)
 }
 
 ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
-                            std::string_view procText)
+                            std::string_view progressText)
 {
     ResultTexts texts;
     texts.oldRatingText = formatPoints(result.oldRating);
@@ -118,7 +118,7 @@ ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
         // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
         // stays empty and a leading zero stays.
         texts.newRankText = rankNames[static_cast<std::size_t>(rankIndex)];
-        texts.newProgressText = procText;
+        texts.newProgressText = progressText;
         texts.newProgressIsEcho = true;
         texts.newRatingText = texts.oldRatingText;
         return texts;

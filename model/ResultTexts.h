@@ -32,9 +32,9 @@ std::string formatPoints(double value);
 // A percent: at least one digit, so zero is "0".
 std::string formatProgress(std::int64_t value);
 
-// rankIndex and procText are the inputs the result was computed from; the unchanged outcome
-// echoes them as they stand, procText unaltered.
+// rankIndex and progressText are the inputs the result was computed from; the unchanged outcome
+// echoes them as they stand, progressText unaltered.
 ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
-                            std::string_view procText);
+                            std::string_view progressText);
 
 } // namespace rating

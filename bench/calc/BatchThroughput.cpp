@@ -121,12 +121,12 @@ std::string requests(int lines)
             text += "Salesman 0 Gheptt 1 Argon\n";
             continue;
         }
-        const std::int32_t proc = inRange(progressField, random);
+        const std::int32_t progress = inRange(progressField, random);
         const std::int32_t count = inRange(unitsField, random);
         char hex[16];
-        std::snprintf(hex, sizeof hex, "$%X", proc);
+        std::snprintf(hex, sizeof hex, "$%X", progress);
         text += name(calc::rankList.names, random) + " " +
-                (random() % 4 ? std::to_string(proc) : std::string(hex)) + " " +
+                (random() % 4 ? std::to_string(progress) : std::string(hex)) + " " +
                 name(calc::wareList.names, random) + " " + std::to_string(count) + " " +
                 name(calc::raceList.names, random) + "\n";
     }
@@ -300,9 +300,9 @@ void measureLongLines(const std::vector<std::string> &programs)
 
 void measureOneProcessPerAnswer(std::string calc)
 {
-    char json[] = "--json", rank[] = "Salesman", proc[] = "0", ware[] = "GIRE", count[] = "14",
+    char json[] = "--json", rank[] = "Salesman", progress[] = "0", ware[] = "GIRE", count[] = "14",
          race[] = "Teladi";
-    char *const single[] = {calc.data(), json, rank, proc, ware, count, race, nullptr};
+    char *const single[] = {calc.data(), json, rank, progress, ware, count, race, nullptr};
     std::vector<double> times, cpuTimes;
     for (int i = 0; i < 200; ++i) {
         double cpu = 0;

@@ -18,10 +18,10 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::atoi(argv[1]) : 200;
     char hello[] = HELLO_PATH;
     char calc[] = CALC_PATH;
-    char rank[] = "Advanced Privateer", proc[] = "50", ware[] = "GIRE", count[] = "14",
+    char rank[] = "Advanced Privateer", progress[] = "50", ware[] = "GIRE", count[] = "14",
          race[] = "Teladi";
     char *const helloArgs[] = {hello, nullptr};
-    char *const calcArgs[] = {calc, rank, proc, ware, count, race, nullptr};
+    char *const calcArgs[] = {calc, rank, progress, ware, count, race, nullptr};
 
     std::vector<double> helloTimes, calcTimes;
     for (int i = 0; i < runs; ++i) {

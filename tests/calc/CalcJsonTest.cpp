@@ -60,27 +60,27 @@ TEST(CalcJson, ResultsAreTheModels)
     const char *const procTexts[] = {"0", "07", "$31", "99"};
     const int counts[] = {1, 3, 896, 15000};
     for (int rank = 0; rank < rankCount; ++rank) {
-        for (const char *procText : procTexts) {
+        for (const char *progressText : procTexts) {
             for (int ware = 0; ware < wareCount; ++ware) {
                 for (const int count : counts) {
                     for (int race = 0; race < raceCount; ++race) {
                         const std::string rankArg =
                             rank % 2 ? std::to_string(rank) : lowered(rankNames[rank]);
-                        SCOPED_TRACE(rankArg + " " + procText + " " + std::string(wareNames[ware]) +
-                                     " " + std::to_string(count) + " " +
-                                     std::string(raceNames[race]));
+                        SCOPED_TRACE(rankArg + " " + progressText + " " +
+                                     std::string(wareNames[ware]) + " " + std::to_string(count) +
+                                     " " + std::string(raceNames[race]));
                         const json out =
-                            runCalc({"--json", rankArg, procText, std::string(wareNames[ware]),
+                            runCalc({"--json", rankArg, progressText, std::string(wareNames[ware]),
                                      std::to_string(count), std::to_string(race)});
 
-                        const RatingInput input{rank, spin::spinValue(procText, 0), ware, count,
+                        const RatingInput input{rank, spin::spinValue(progressText, 0), ware, count,
                                                 race};
                         const RatingResult result = computeRating(input);
-                        const ResultTexts texts = makeResultTexts(result, rank, procText);
+                        const ResultTexts texts = makeResultTexts(result, rank, progressText);
 
                         EXPECT_EQ(out["inputs"]["rank"]["index"], rank);
                         EXPECT_EQ(out["inputs"]["rank"]["name"], rankNames[rank]);
-                        EXPECT_EQ(out["inputs"]["progress"]["text"], procText);
+                        EXPECT_EQ(out["inputs"]["progress"]["text"], progressText);
                         EXPECT_EQ(out["inputs"]["progress"]["value"], input.progress);
                         EXPECT_EQ(out["inputs"]["ware"]["index"], ware);
                         EXPECT_EQ(out["inputs"]["count"], count);

@@ -257,14 +257,14 @@ TEST(unitsAboveToReach, BoundaryForEveryNegativeCount)
 TEST(unitsToReach, BoundaryForEveryRewardedSale)
 {
     for (int rank = 0; rank < rankCount; ++rank) {
-        for (const int proc : {0, 1, 49, 50, 98, 99}) {
+        for (const int progress : {0, 1, 49, 50, 98, 99}) {
             for (int race = 0; race < raceCount; ++race) {
                 for (int ware = 0; ware < wareCount; ++ware) {
                     if (raceBuys[race][ware] == 0)
                         continue;
-                    const RatingInput input{rank, proc, ware, 1, race};
+                    const RatingInput input{rank, progress, ware, 1, race};
                     for (int target = rank + 1; target <= topDisplay; ++target) {
-                        SCOPED_TRACE(std::string(rankNames[rank]) + " " + std::to_string(proc) +
+                        SCOPED_TRACE(std::string(rankNames[rank]) + " " + std::to_string(progress) +
                                      " %, " + std::string(wareNames[ware]) + " to " +
                                      std::string(raceNames[race]) + ", target " +
                                      std::to_string(target));
@@ -295,12 +295,12 @@ TEST(splitIntoSales, FullSalesAndTheRest)
 }
 
 // What the window shows after a sale from a shown rank and progress.
-PlannedSale sellFrom(std::int32_t rank, std::int64_t proc, const RatingInput &like,
+PlannedSale sellFrom(std::int32_t rank, std::int64_t progress, const RatingInput &like,
                      std::int32_t units)
 {
     RatingInput input = like;
     input.rank = rank;
-    input.progress = static_cast<std::int32_t>(proc);
+    input.progress = static_cast<std::int32_t>(progress);
     input.units = units;
     const RatingResult result = computeRating(input);
     if (result.mode == ResultMode::Capped)
@@ -313,11 +313,11 @@ TEST(planFromShown, EachSaleFromTheShownValuesAndTheLastReaches)
 {
     int splitsFallingShort = 0, plans = 0;
     for (int rank = Salesman; rank < PanGalacticTycoon; rank += 4) {
-        for (int proc = 0; proc <= 99; proc += 33) {
+        for (int progress = 0; progress <= 99; progress += 33) {
             for (const int ware : {GIRE, APAC, GHEPT, Shield5MW}) {
                 for (const int target : {ShippingTycoon, PanGalacticTycoon, int{topDisplay}}) {
-                    const RatingInput input{rank, proc, ware, 1, Teladi};
-                    SCOPED_TRACE(std::to_string(rank) + " " + std::to_string(proc) + " ware " +
+                    const RatingInput input{rank, progress, ware, 1, Teladi};
+                    SCOPED_TRACE(std::to_string(rank) + " " + std::to_string(progress) + " ware " +
                                  std::to_string(ware) + " to " + std::to_string(target));
                     const UnitsPlan exact = unitsToReach(input, target);
                     const ShownPlan window = planFromShown(input, target);
@@ -328,24 +328,25 @@ TEST(planFromShown, EachSaleFromTheShownValuesAndTheLastReaches)
 
                     // Followed as a player does: each sale from the shown values.
                     std::int32_t shownRank = rank;
-                    std::int64_t shownProc = proc, sold = 0;
+                    std::int64_t shownProgress = progress, sold = 0;
                     for (std::size_t i = 0; i < window.sales.size(); ++i) {
                         const PlannedSale &planned = window.sales[i];
                         const bool last = i + 1 == window.sales.size();
                         EXPECT_TRUE(last || planned.units == unitsField.maximum);
                         EXPECT_LE(planned.units, unitsField.maximum);
                         const PlannedSale shown =
-                            sellFrom(shownRank, shownProc, input, planned.units);
+                            sellFrom(shownRank, shownProgress, input, planned.units);
                         EXPECT_EQ(shown.rank, planned.rank);
                         EXPECT_EQ(shown.progress, planned.progress);
                         EXPECT_EQ(shown.rank >= target, last);
                         // The last sale is the fewest units that reach from where it starts.
                         if (last && planned.units > 1) {
-                            EXPECT_LT(sellFrom(shownRank, shownProc, input, planned.units - 1).rank,
-                                      target);
+                            EXPECT_LT(
+                                sellFrom(shownRank, shownProgress, input, planned.units - 1).rank,
+                                target);
                         }
                         shownRank = shown.rank;
-                        shownProc = shown.progress;
+                        shownProgress = shown.progress;
                         sold += planned.units;
                     }
                     EXPECT_EQ(sold, window.units);
@@ -361,13 +362,14 @@ TEST(planFromShown, EachSaleFromTheShownValuesAndTheLastReaches)
 
                     // The same split followed from the shown values may fall short.
                     shownRank = rank;
-                    shownProc = proc;
+                    shownProgress = progress;
                     for (const PlannedSale &sale : split) {
                         if (shownRank >= target)
                             break;
-                        const PlannedSale shown = sellFrom(shownRank, shownProc, input, sale.units);
+                        const PlannedSale shown =
+                            sellFrom(shownRank, shownProgress, input, sale.units);
                         shownRank = shown.rank;
-                        shownProc = shown.progress;
+                        shownProgress = shown.progress;
                     }
                     splitsFallingShort += shownRank < target;
                 }

@@ -33,9 +33,9 @@ inline constexpr int Argon = 0, Boron = 1, Split = 3, Teladi = 4;
 inline constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 inline constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-constexpr RatingInput makeInput(int rank, int proc, int ware, int count, int race)
+constexpr RatingInput makeInput(int rank, int progress, int ware, int count, int race)
 {
-    return RatingInput{rank, proc, ware, count, race};
+    return RatingInput{rank, progress, ware, count, race};
 }
 
 struct Case {
@@ -45,8 +45,8 @@ struct Case {
     double oldRating;
     double delta;
     double newRating;
-    int newRank = 0;          // Moved only
-    std::int64_t newProc = 0; // Moved only
+    int newRank = 0;              // Moved only
+    std::int64_t newProgress = 0; // Moved only
 };
 
 inline constexpr auto Capped = ResultMode::Capped;
@@ -222,7 +222,7 @@ inline const Case HardCases[] = {
 struct TextsCase {
     const char *name;
     RatingInput input;
-    const char *procText;
+    const char *progressText;
     rating::ResultTexts texts;
 };
 

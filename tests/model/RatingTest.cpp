@@ -64,7 +64,7 @@ void expectResult(const Case &tc, Bits bits = Bits::WithinUlps,
     ASSERT_EQ(result.mode, tc.mode);
     if (tc.mode == ResultMode::Moved) {
         EXPECT_EQ(result.newRank, tc.newRank);
-        EXPECT_EQ(result.newProgress, tc.newProc);
+        EXPECT_EQ(result.newProgress, tc.newProgress);
     }
 }
 

@@ -111,7 +111,7 @@ TEST(makeResultTexts, FromTheCalculation)
     for (const auto &tc : TextsCases) {
         SCOPED_TRACE(tc.name);
         const ResultTexts texts =
-            makeResultTexts(computeRating(tc.input), tc.input.rank, tc.procText);
+            makeResultTexts(computeRating(tc.input), tc.input.rank, tc.progressText);
         EXPECT_EQ(texts.oldRatingText, tc.texts.oldRatingText);
         EXPECT_EQ(texts.deltaText, tc.texts.deltaText);
         EXPECT_EQ(texts.newRankText, tc.texts.newRankText);
@@ -146,13 +146,13 @@ TEST(makeResultTexts, UnchangedEchoesTheInputsVerbatim)
     result.newRating = 1234.5;
     result.mode = ResultMode::Unchanged;
     result.newRank = 0; // not looked at: the rank comes from the input
-    for (const char *procText : {"", "05", "-", " 7", "$1F", "99"}) {
-        SCOPED_TRACE(std::string("progress text \"") + procText + "\"");
-        const ResultTexts texts = makeResultTexts(result, 13, procText);
+    for (const char *progressText : {"", "05", "-", " 7", "$1F", "99"}) {
+        SCOPED_TRACE(std::string("progress text \"") + progressText + "\"");
+        const ResultTexts texts = makeResultTexts(result, 13, progressText);
         EXPECT_EQ(texts.oldRatingText, "1235");
         EXPECT_EQ(texts.deltaText, "0");
         EXPECT_EQ(texts.newRankText, "Industrialist");
-        EXPECT_EQ(texts.newProgressText, procText);
+        EXPECT_EQ(texts.newProgressText, progressText);
         EXPECT_TRUE(texts.newProgressIsEcho);
         EXPECT_EQ(texts.newRatingText, "1235");
     }

@@ -82,7 +82,7 @@ void tst_NextRankHint::startUpSaleEarnsNothing()
 void tst_NextRankHint::hint_data()
 {
     QTest::addColumn<int>("rank");
-    QTest::addColumn<QString>("proc");
+    QTest::addColumn<QString>("progress");
     QTest::addColumn<int>("ware");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("race");
@@ -141,7 +141,7 @@ void tst_NextRankHint::hint_data()
 void tst_NextRankHint::hint()
 {
     QFETCH(int, rank);
-    QFETCH(QString, proc);
+    QFETCH(QString, progress);
     QFETCH(int, ware);
     QFETCH(QString, count);
     QFETCH(int, race);
@@ -152,7 +152,7 @@ void tst_NextRankHint::hint()
     pick(cbRank, rank);
     pick(cbGoods, ware);
     pick(cbRace, race);
-    retype(seRank, proc);
+    retype(seRank, progress);
     retype(seGoods, count);
     QCOMPARE(seGoods->text(), count);
 
@@ -166,7 +166,7 @@ void tst_NextRankHint::hintInEnglishAndGerman_data()
 {
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<int>("rank");
-    QTest::addColumn<QString>("proc");
+    QTest::addColumn<QString>("progress");
     QTest::addColumn<int>("ware");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("race");

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
                  {"mode", static_cast<int>(tc.mode)},
                  {"points", {bitsText(tc.oldRating), bitsText(tc.delta), bitsText(tc.newRating)}},
                  {"rank", tc.newRank},
-                 {"progress", tc.newProc}});
+                 {"progress", tc.newProgress}});
         }
         out["ratings"].push_back({{"table", table.name},
                                   {"exact", table.bits == rating_cases::Bits::Exact},
@@ -100,7 +100,7 @@ int main(int argc, char **argv)
     for (const auto &tc : rating_cases::TextsCases) {
         out["texts"].push_back({{"name", tc.name},
                                 {"input", inputJson(tc.input)},
-                                {"progressText", tc.procText},
+                                {"progressText", tc.progressText},
                                 {"texts", textsJson(tc.texts)}});
     }
 

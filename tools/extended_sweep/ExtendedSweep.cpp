@@ -44,7 +44,7 @@ bool sameResult(const RatingResult &a, const RatingResult &b)
 
 void printResult(const char *path, const RatingResult &r)
 {
-    std::printf("  %-8s old %a delta %a new %a mode %d rank %d proc %lld\n", path, r.oldRating,
+    std::printf("  %-8s old %a delta %a new %a mode %d rank %d progress %lld\n", path, r.oldRating,
                 r.delta, r.newRating, static_cast<int>(r.mode), r.newRank,
                 static_cast<long long>(r.newProgress));
 }
@@ -108,9 +108,10 @@ int main(int argc, char **argv)
         for (std::size_t u = nextUnit++; u < units.size(); u = nextUnit++) {
             const Unit unit = units[u];
             std::uint64_t done = 0, differing = 0;
-            for (std::int32_t proc = progressField.minimum; proc <= progressField.maximum; ++proc) {
+            for (std::int32_t progress = progressField.minimum; progress <= progressField.maximum;
+                 ++progress) {
                 for (std::int32_t count = options.firstCount;; count += options.step) {
-                    const RatingInput input{unit.rank, proc, unit.ware, count, unit.race};
+                    const RatingInput input{unit.rank, progress, unit.ware, count, unit.race};
                     const RatingResult native = computeRating(input);
                     const RatingResult software = detail::computeRatingInSoftware(input);
                     ++done;
@@ -118,7 +119,7 @@ int main(int argc, char **argv)
                         if (differences + ++differing <= shownDifferences) {
                             const std::lock_guard lock(printing);
                             std::printf("rank %d, %d %%, ware %d, count %d, race %d:\n", unit.rank,
-                                        proc, unit.ware, count, unit.race);
+                                        progress, unit.ware, count, unit.race);
                             printResult("x87", native);
                             printResult("software", software);
                         }
