@@ -256,25 +256,44 @@ NameMatch matchName(const NameList &list, std::string_view text)
     return unknown(list, text);
 }
 
+NameMemory::Kept &NameMemory::keptFor(const NameList &list)
+{
+    for (Kept &kept : lists_) {
+        if (kept.list == &list)
+            return kept;
+    }
+    Kept &kept = lists_.emplace_back();
+    kept.list = &list;
+    return kept;
+}
+
 NameMatch NameMemory::match(const NameList &list, std::string_view text)
 {
-    if (text.size() > mostKeptSize)
+    if (text.empty() || text.size() > mostKeptSize)
         return matchName(list, text);
-    Kept &kept = lists_[&list];
+    Kept &kept = keptFor(list);
     // Letter case changes no match.
     char lowered[mostKeptSize];
     const std::string_view key(
         lowered, static_cast<std::size_t>(
                      std::transform(text.begin(), text.end(), lowered, asciiLower) - lowered));
-    if (const auto found = kept.indices.find(key); found != kept.indices.end())
-        return {found->second, {}};
+    std::size_t at = TextHash{}(key) % slotCount;
+    for (; kept.indices[at].size != 0; at = (at + 1) % slotCount) {
+        if (kept.indices[at].view() == key)
+            return {kept.indices[at].index, {}};
+    }
     if (const auto found = kept.mistakes.find(text); found != kept.mistakes.end())
         return {-1, found->second};
     NameMatch match = matchName(list, text);
-    if (match.index >= 0 && kept.indices.size() < mostKept)
-        kept.indices.emplace(key, match.index);
-    else if (match.index < 0 && kept.mistakes.size() < mostKept)
+    if (match.index >= 0 && kept.indexCount < mostKept) {
+        Slot &slot = kept.indices[at];
+        slot.size = static_cast<std::uint8_t>(key.size());
+        std::copy(key.begin(), key.end(), slot.text);
+        slot.index = match.index;
+        ++kept.indexCount;
+    } else if (match.index < 0 && kept.mistakes.size() < mostKept) {
         kept.mistakes.emplace(text, match.error);
+    }
     return match;
 }
 

@@ -8,11 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace calc
 {
@@ -78,11 +78,22 @@ public:
     NameMatch match(const NameList &list, std::string_view text);
 
     // A text longer than this is matched but not kept: no name is nearly as long.
-    static constexpr std::size_t mostKeptSize = 64;
+    static constexpr std::size_t mostKeptSize = 32;
     // Enough for every text a batch's columns hold; a batch of ever new ones stops keeping them.
-    static constexpr std::size_t mostKept = 4096;
+    static constexpr std::size_t mostKept = 1024;
 
 private:
+    // The indices are kept in open addressing, a text in its hash's slot or the next free one
+    // after it, with the text in the slot, where std::unordered_map's nodes cost a division and
+    // two more reads of memory a look-up: text answers 7 % less processor time, JSON Lines 4 %,
+    // the varied input's JSON Lines 8 % (as above, medians of eleven runs taking turns).
+    struct Slot {
+        std::uint8_t size = 0; // none: a free slot (an empty text is never kept)
+        char text[mostKeptSize];
+        std::int32_t index = -1;
+        std::string_view view() const { return {text, size}; }
+    };
+    static constexpr std::size_t slotCount = 2 * mostKept;
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const
@@ -90,13 +101,15 @@ private:
             return std::hash<std::string_view>{}(text);
         }
     };
-    template <class Value>
-    using ByText = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
     struct Kept {
-        ByText<std::int32_t> indices;
-        ByText<std::string> mistakes;
+        const NameList *list = nullptr;
+        std::vector<Slot> indices = std::vector<Slot>(slotCount);
+        std::size_t indexCount = 0;
+        std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> mistakes;
     };
-    std::map<const NameList *, Kept> lists_;
+    Kept &keptFor(const NameList &list);
+
+    std::vector<Kept> lists_; // one for each list a batch reads, a handful
 };
 
 // An operand as a message shows it: in double quotes, control characters, quotes, backslashes,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -172,6 +173,32 @@ TEST(NameMemory, AnswersAsMatchingDoes)
                   calc::matchName(calc::raceList, text).error);
     }
     EXPECT_EQ(memory.match(calc::raceList, "tel").index, 4);
+    // Filled with more texts that name a rank than it keeps (abbreviations: a beginning of each
+    // of a name's first two words), it answers each as matching does, the first time and again.
+    std::vector<std::string> abbreviations;
+    for (const std::string_view name : calc::rankList.names) {
+        const std::size_t space = name.find(' ');
+        const std::string_view first = name.substr(0, space);
+        const std::string_view second =
+            space == std::string_view::npos ? std::string_view() : name.substr(space + 1);
+        for (std::size_t i = 1; i <= first.size(); ++i) {
+            for (std::size_t j = 0; j <= second.size(); ++j) {
+                std::string text(first.substr(0, i));
+                if (j > 0)
+                    text.append(" ").append(second.substr(0, j));
+                if (calc::matchName(calc::rankList, text).index >= 0)
+                    abbreviations.push_back(text);
+            }
+        }
+    }
+    ASSERT_GT(abbreviations.size(), calc::NameMemory::mostKept);
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string &text : abbreviations) {
+            ASSERT_EQ(memory.match(calc::rankList, text).index,
+                      calc::matchName(calc::rankList, text).index)
+                << text;
+        }
+    }
 }
 
 TEST(Shown, EscapesAndCutsWhatItEchoes)
