@@ -46,6 +46,13 @@
 // before, on both inputs. Writing the numbers cost nothing at all would not bring them there
 // (1.54 million, a build whose numbers were all "0"). A line of 12.5, 25 and 50 MB without an
 // end took 97, 354 and 1,968 ms before, 89, 177 and 356 ms after.
+//
+// Measured again on a quieter machine, with the names a batch has matched kept in open
+// addressing, the program alone on each input, eleven runs taking turns, medians of processor
+// time in millions a second, before / after: text 3.97 / 3.36, CSV 3.72 / 3.21, JSON Lines
+// 2.49 / 1.87, varied text 3.14 / 2.69, varied JSON Lines 2.11 / 1.64. JSON Lines stay below the
+// budget (1.9 to 2.1 million in runs of the same build), and the varied input's a fifth slower
+// than before.
 
 #include "FieldWriters.h"
 #include "Names.h"
