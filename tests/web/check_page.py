@@ -246,11 +246,18 @@ def check_before_module(driver, url, where):
                                   {"source": HOLD_MODULE})["identifier"]
     try:
         driver.get(url)
-        driver.execute_async_script("""
+        # The paint's entry is queued after the frame itself, and on a busy machine some frames
+        # later: waited for, up to ten seconds.
+        painted = driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            requestAnimationFrame(() => requestAnimationFrame(() => done()));""")
-        painted = driver.execute_script(
-            "return performance.getEntriesByName('first-contentful-paint').length")
+            const observer = new PerformanceObserver((entries) => {
+              if (entries.getEntriesByName('first-contentful-paint').length) {
+                observer.disconnect();
+                done(true);
+              }
+            });
+            observer.observe({type: 'paint', buffered: true});
+            setTimeout(() => done(false), 10000);""")
         held_back = driver.execute_script(
             "return document.documentElement.dataset.ready !== 'true'")
         check(f"{where}: the page is painted while its module is held back",
