@@ -158,6 +158,8 @@ void writeCsv(AnswerText &out, const Answer &answer, bool &first)
                 // How many; none is left empty, as an unknown number is.
                 if (!value.sales->empty())
                     out.appendInteger(static_cast<std::int64_t>(value.sales->size()));
+            } else if constexpr (field->kind == Kind::Figure) {
+                out.append(value.text);
             } else {
                 appendCsvField(out, value.text);
             }
@@ -217,6 +219,8 @@ void writeJson(AnswerText &out, const Item &item)
                 out.append('"');
             } else if constexpr (field->kind == Kind::Name) {
                 appendJsonName(out, value.integer, value.text);
+            } else if constexpr (field->kind == Kind::Figure) {
+                out.append('"').append(value.text).append('"');
             } else if constexpr (field->kind == Kind::Sales) {
                 out.append('[');
                 for (std::size_t k = 0; k < value.sales->size(); ++k) {

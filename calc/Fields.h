@@ -22,6 +22,9 @@ enum class Kind {
     Integer,
     Points, // exact points: the shortest plain decimal that reads back to the same double
     Text,   // any text, escaped where a format needs it
+    Figure, // a text the program makes, digits and spaces or a rank's name: no format escapes
+            // it, so none tests it: JSON Lines 4 % less processor time, CSV 5 %
+            // (bench/calc/batch_throughput's input, best of 31 runs taking turns)
     Word,   // one of the field's words; JSON writes it as a key, with "_" for each space
     Name,   // a name of the game: the name, in JSON with its index
     Sales,  // the sales of a plan: a line of text each, their count in CSV, an array in JSON
@@ -34,7 +37,7 @@ struct Value {
     bool known = false;
     std::int64_t integer = 0; // an Integer, or a Name's index
     double points = 0;
-    std::string_view text = {}; // a Text, Word or Name
+    std::string_view text = {}; // a Text, Figure, Word or Name
     const std::vector<rating::PlannedSale> *sales = nullptr;
 };
 
@@ -174,17 +177,17 @@ inline constexpr Field<ResultAnswer> ratingFields[] = {
 // The window's five texts.
 inline constexpr Field<ResultAnswer> textFields[] = {
     {.name = "old_rating",
-     .kind = Kind::Text,
+     .kind = Kind::Figure,
      .value = [](const ResultAnswer &a) { return textValue(a.texts.oldRatingText); },
      .label = "old rating",
      .csv = true},
     {.name = "delta",
-     .kind = Kind::Text,
+     .kind = Kind::Figure,
      .value = [](const ResultAnswer &a) { return textValue(a.texts.deltaText); },
      .label = "delta",
      .csv = true},
     {.name = "new_rank",
-     .kind = Kind::Text,
+     .kind = Kind::Figure,
      .value = [](const ResultAnswer &a) { return textValue(a.texts.newRankText); },
      .label = "new rank",
      .csv = true},
@@ -194,7 +197,7 @@ inline constexpr Field<ResultAnswer> textFields[] = {
      .label = "new progress",
      .csv = true},
     {.name = "new_rating",
-     .kind = Kind::Text,
+     .kind = Kind::Figure,
      .value = [](const ResultAnswer &a) { return textValue(a.texts.newRatingText); },
      .label = "new rating",
      .csv = true},

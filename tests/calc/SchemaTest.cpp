@@ -70,6 +70,7 @@ std::set<std::string> kindTypes(calc::Kind kind, bool nullable)
         types = {"number"};
         break;
     case calc::Kind::Text:
+    case calc::Kind::Figure:
         types = {"string"};
         break;
     case calc::Kind::Word:
