@@ -24,11 +24,16 @@ public:
     int error() const { return error_; }
 
 private:
+    // Where the first line end at or after from is, or the buffer's size.
+    std::size_t lineEnd(std::size_t from);
+
     int descriptor_;
     std::function<void()> beforeWait_;
     std::string buffer_;
     std::size_t start_ = 0;    // where the lines not yet returned begin
     std::size_t searched_ = 0; // no line end lies before it: a long line is searched only once
+    // The first "\r" at or after where lines were last looked for, or the buffer's size.
+    std::optional<std::size_t> carriageReturn_;
     bool ended_ = false;
     // The last line ended in a "\r" that was the last byte read: a "\n" that follows belongs to
     // it. Answered at once all the same, so a bot that ends its lines in "\r" is not kept
