@@ -57,10 +57,10 @@ const char *outcomeName(ResultMode mode)
 TEST(CalcJson, ResultsAreTheModels)
 {
     // The progress texts include forms the spin field reads but does not write.
-    const char *const procTexts[] = {"0", "07", "$31", "99"};
+    const char *const progressTexts[] = {"0", "07", "$31", "99"};
     const int counts[] = {1, 3, 896, 15000};
     for (int rank = 0; rank < rankCount; ++rank) {
-        for (const char *progressText : procTexts) {
+        for (const char *progressText : progressTexts) {
             for (int ware = 0; ware < wareCount; ++ware) {
                 for (const int count : counts) {
                     for (int race = 0; race < raceCount; ++race) {
