@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace rating
 {
@@ -103,32 +104,31 @@ std::string formatProgress(std::int64_t value)
 ResultTexts makeResultTexts(const RatingResult &result, std::int32_t rankIndex,
                             std::string_view progressText)
 {
-    ResultTexts texts;
-    texts.oldRatingText = formatPoints(result.oldRating);
-    texts.deltaText = formatPoints(result.delta);
-
+    // Each text made where it is kept, not made and then assigned: pondrel-calc's JSON Lines
+    // take 5 % less processor time so (bench/calc/batch_throughput's input and its varied one,
+    // best of 31 runs taking turns).
     switch (result.mode) {
     case ResultMode::Capped:
         // The top display: not a rank of the table, and the program's only grouped number.
-        texts.newRankText = topDisplayText;
-        texts.newProgressText = "0";
-        texts.newRatingText = "10 000 000";
-        return texts;
-    case ResultMode::Unchanged:
+        return {formatPoints(result.oldRating), formatPoints(result.delta),
+                std::string(topDisplayText), "0", "10 000 000", false};
+    case ResultMode::Unchanged: {
         // Nothing was earned, so the inputs are echoed as the user left them: an emptied field
         // stays empty and a leading zero stays.
-        texts.newRankText = rankNames[static_cast<std::size_t>(rankIndex)];
-        texts.newProgressText = progressText;
-        texts.newProgressIsEcho = true;
-        texts.newRatingText = texts.oldRatingText;
-        return texts;
+        std::string oldRating = formatPoints(result.oldRating);
+        return {oldRating,
+                formatPoints(result.delta),
+                std::string(rankNames[static_cast<std::size_t>(rankIndex)]),
+                std::string(progressText),
+                std::move(oldRating),
+                true};
+    }
     case ResultMode::Moved:
         break;
     }
-    texts.newRankText = rankNames[static_cast<std::size_t>(result.newRank)];
-    texts.newProgressText = formatProgress(result.newProgress);
-    texts.newRatingText = formatPoints(result.newRating);
-    return texts;
+    return {formatPoints(result.oldRating), formatPoints(result.delta),
+            std::string(rankNames[static_cast<std::size_t>(result.newRank)]),
+            formatProgress(result.newProgress), formatPoints(result.newRating), false};
 }
 
 } // namespace rating
