@@ -48,11 +48,20 @@
 // end took 97, 354 and 1,968 ms before, 89, 177 and 356 ms after.
 //
 // Measured again on a quieter machine, with the names a batch has matched kept in open
-// addressing, the program alone on each input, eleven runs taking turns, medians of processor
-// time in millions a second, before / after: text 3.97 / 3.36, CSV 3.72 / 3.21, JSON Lines
-// 2.49 / 1.87, varied text 3.14 / 2.69, varied JSON Lines 2.11 / 1.64. JSON Lines stay below the
-// budget (1.9 to 2.1 million in runs of the same build), and the varied input's a fifth slower
-// than before.
+// addressing, the texts the program makes written without a test for escapes, line ends found
+// by memchr, words split by a table of what each byte is, and a result's texts made where they
+// are kept: the two builds alone, seven runs each taking turns, medians of processor time in
+// millions a second, before / after:
+//
+//   text 4.11 / 3.40, CSV 3.92 / 3.45, JSON Lines 2.49 / 2.03, --next 2.90 / 2.20,
+//   --next --json 2.30 / 1.73, --to 15 4.04 / 3.08, --to top JSON 2.10 / 1.63,
+//   varied text 3.27 / 2.87, varied CSV 3.11 / 2.77, varied JSON Lines 2.06 / 1.80,
+//   varied --next 2.23 / 1.96.
+//
+// All within the budget but the varied input's JSON Lines, an eighth slower than before; JSON
+// Lines of the batch input are just above their 2 million. Where code sits in the program moves
+// these figures by up to 5 % on its own: marking a path that none of these inputs takes as cold,
+// which only moved it to the end of the program, made JSON Lines 5 % slower.
 
 #include "FieldWriters.h"
 #include "Names.h"
