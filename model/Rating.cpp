@@ -85,7 +85,12 @@ template <class Ext> RatingResult Steps<Ext>::compute(const RatingInput &input)
 
 } // namespace
 
-RatingResult computeRating(const RatingInput &input)
+// Started on a 64-byte boundary: where the linker happened to place it, its x87 steps (the
+// control-word loads of floor and of the integer conversion) ran at two speeds, and a change
+// elsewhere in pondrel-calc moved its plans by a quarter of their processor time. Aligned,
+// pondrel-calc --next takes 6 % less processor time than at the faster of the two placements
+// seen, 31 % less than at the slower (bench/calc/batch_throughput's input, best of 15 runs).
+[[gnu::aligned(64)]] RatingResult computeRating(const RatingInput &input)
 {
     const detail::ExtendedControl control;
     RatingInput fenced = input;
