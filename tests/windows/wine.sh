@@ -60,8 +60,13 @@ start_server() {
 set_dpi() {
     local dpi=${WINE_DPI:-96}
     [ "$(cat "$state/dpi" 2>/dev/null || echo 96)" = "$dpi" ] && return
-    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null ||
-        { echo "FAIL: the resolution $dpi could not be set"; exit 1; }
+    local said status=0
+    said=$(WINEDEBUG=$suite_debug "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+        /t REG_DWORD /d "$dpi" /f 2>&1) || status=$?
+    if [ "$status" != 0 ]; then
+        printf 'FAIL: the resolution %s could not be set (status %s):\n%s\n' "$dpi" "$status" "$said"
+        exit 1
+    fi
     end_server
     start_server
     echo "$dpi" >"$state/dpi"
