@@ -47,21 +47,20 @@
 // (1.54 million, a build whose numbers were all "0"). A line of 12.5, 25 and 50 MB without an
 // end took 97, 354 and 1,968 ms before, 89, 177 and 356 ms after.
 //
-// Measured again on a quieter machine, with the names a batch has matched kept in open
-// addressing, the texts the program makes written without a test for escapes, line ends found
-// by memchr, words split by a table of what each byte is, and a result's texts made where they
-// are kept: the two builds alone, seven runs each taking turns, medians of processor time in
-// millions a second, before / after:
+// Measured again with the names a batch has matched kept in open addressing, the texts the
+// program makes written without a test for escapes, line ends found by memchr, words split by a
+// table of what each byte is, a result's texts made where they are kept, and computeRating
+// aligned: the two builds alone on the first 300,000 lines of each input, 21 runs each taking
+// turns, the best of processor time in millions a second (the medians of this program swung by
+// a third between runs on the shared machine that day), before / after:
 //
-//   text 4.11 / 3.40, CSV 3.92 / 3.45, JSON Lines 2.49 / 2.03, --next 2.90 / 2.20,
-//   --next --json 2.30 / 1.73, --to 15 4.04 / 3.08, --to top JSON 2.10 / 1.63,
-//   varied text 3.27 / 2.87, varied CSV 3.11 / 2.77, varied JSON Lines 2.06 / 1.80,
-//   varied --next 2.23 / 1.96.
+//   text 4.02 / 3.49, CSV 3.80 / 3.49, JSON Lines 2.56 / 2.13, --next 2.78 / 2.44,
+//   --next --json 2.43 / 1.85, --to 15 --json 3.16 / 2.36, varied text 3.18 / 2.90,
+//   varied JSON Lines 2.13 / 1.89.
 //
-// All within the budget but the varied input's JSON Lines, an eighth slower than before; JSON
-// Lines of the batch input are just above their 2 million. Where code sits in the program moves
-// these figures by up to 5 % on its own: marking a path that none of these inputs takes as cold,
-// which only moved it to the end of the program, made JSON Lines 5 % slower.
+// All within the budget but the varied input's JSON Lines, a ninth slower than before. Where
+// code sits in the program moves these figures on its own: by up to 5 % for most of it, and by a
+// quarter for plans before computeRating was aligned (see its comment).
 
 #include "FieldWriters.h"
 #include "Names.h"
