@@ -2,6 +2,7 @@
 // of a spin button, so this is the figure that has to stay small.
 
 #include "Rating.h"
+#include "ResultTexts.h"
 #include "SoftwareRating.h"
 
 #include <benchmark/benchmark.h>
@@ -60,5 +61,36 @@ void BM_RecalculationInSoftware(benchmark::State &state)
     recalculate<detail::computeRatingInSoftware>(state);
 }
 BENCHMARK(BM_RecalculationInSoftware);
+
+// The two halves of a recalculation apart: the figures, and the five texts made from them.
+void BM_ComputeRating(benchmark::State &state)
+{
+    std::size_t next = 0;
+    for (auto _ : state) {
+        RatingInput input = Samples[next].input;
+        next = (next + 1) % Samples.size();
+        benchmark::DoNotOptimize(input);
+        RatingResult result = computeRating(input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_ComputeRating);
+
+void BM_ResultTexts(benchmark::State &state)
+{
+    std::array<RatingResult, Samples.size()> results;
+    for (std::size_t i = 0; i < Samples.size(); ++i)
+        results[i] = computeRating(Samples[i].input);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Sample &sample = Samples[next];
+        RatingResult result = results[next];
+        next = (next + 1) % Samples.size();
+        benchmark::DoNotOptimize(result);
+        ResultTexts texts = makeResultTexts(result, sample.input.rank, sample.progressText);
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(BM_ResultTexts);
 
 } // namespace
