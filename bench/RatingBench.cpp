@@ -62,20 +62,8 @@ void BM_RecalculationInSoftware(benchmark::State &state)
 }
 BENCHMARK(BM_RecalculationInSoftware);
 
-// The two halves of a recalculation apart: the figures, and the five texts made from them.
-void BM_ComputeRating(benchmark::State &state)
-{
-    std::size_t next = 0;
-    for (auto _ : state) {
-        RatingInput input = Samples[next].input;
-        next = (next + 1) % Samples.size();
-        benchmark::DoNotOptimize(input);
-        RatingResult result = computeRating(input);
-        benchmark::DoNotOptimize(result);
-    }
-}
-BENCHMARK(BM_ComputeRating);
-
+// The texts alone, made from figures already computed: what a recalculation spends beyond
+// computeRating.
 void BM_ResultTexts(benchmark::State &state)
 {
     std::array<RatingResult, Samples.size()> results;

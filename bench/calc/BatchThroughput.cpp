@@ -63,13 +63,13 @@
 // quarter for plans before computeRating was aligned (see its comment).
 //
 // What that ninth is: a build that made one result's texts once and wrote them in every answer
-// (so wrong answers, of the same sizes) ran, in the same way, text 3.95 / 3.49 / 4.48, JSON Lines
-// 2.47 / 2.06 / 2.44, varied text 3.12 / 2.84 / 3.44 and varied JSON Lines 2.05 / 1.83 / 2.14
-// (before / after / that build). The gap is the model's texts, made as five strings an answer:
-// rating_bench's recalculation takes 65 ns, the texts 45 of them and the figures 19. Without
-// them the rest of the batch is as fast as before or faster. The build before wrote those texts
-// into the answer's buffer through a second, view-based interface of the model, which it no
-// longer has.
+// (so wrong answers, of about the same sizes) ran, in the same way, text 3.95 / 3.49 / 4.48,
+// JSON Lines 2.47 / 2.06 / 2.44, varied text 3.12 / 2.84 / 3.44 and varied JSON Lines
+// 2.05 / 1.83 / 2.14 (before / after / that build). The gap is the model's texts, made as five
+// strings an answer: rating_bench's recalculation takes 65 ns, the texts alone 45. Without them
+// the rest of the batch is as fast as before or faster. The build before wrote those texts into
+// the answer's buffer through a second, view-based interface of the model, which it no longer
+// has.
 
 #include "FieldWriters.h"
 #include "Names.h"

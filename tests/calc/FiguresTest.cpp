@@ -1,8 +1,10 @@
 // The texts the program makes itself, which the writers put out without testing them: over
-// every rank, ware and race, and counts up to a capped result, none holds a byte that JSON
-// escapes or that makes CSV quote a field.
+// every rank, ware and race, and counts up to a capped result, each comes out as it would have
+// through the writers' tests, JSON's escapes and CSV's quotes.
 
-#include "Fields.h"
+#include "AnswerText.h"
+#include "FieldWriters.h"
+#include "Json.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +16,14 @@
 namespace
 {
 
-bool needsNoEscape(std::string_view text)
+// A text as a writer puts out any text: a figure is written without that writer's test.
+std::string written(void (*write)(calc::AnswerText &, std::string_view), std::string_view text)
 {
-    for (const char c : text) {
-        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\' || c == ',')
-            return false;
-    }
-    return true;
+    std::string out;
+    calc::AnswerText answer(out);
+    write(answer, text);
+    answer.flush();
+    return out;
 }
 
 TEST(Figures, NeedNoEscapeInAnyFormat)
@@ -40,10 +43,13 @@ TEST(Figures, NeedNoEscapeInAnyFormat)
                             if (field.kind != calc::Kind::Figure)
                                 continue;
                             const std::string_view text = field.value(answer).text;
-                            ASSERT_TRUE(needsNoEscape(text))
+                            ASSERT_EQ(written(calc::appendJsonString, text),
+                                      '"' + std::string(text) + '"')
                                 << field.name << " \"" << text << "\" of rank " << rank
                                 << ", progress " << progress << ", ware " << ware << ", race "
                                 << race << ", " << units << " units";
+                            ASSERT_EQ(written(calc::appendCsvField, text), text)
+                                << field.name << " \"" << text << "\"";
                         }
                     }
                 }
